@@ -49,19 +49,32 @@ int32_t GenerateurBoutons::AvecPourcentage(int32_t valeur, int32_t pourcentage)
     return Basic::CLng(double(int64_t(valeur) * pourcentage) / 100.0 + valeur);
 }
 
+namespace {
+
+// Label measures as on a 96-dpi picture, whatever the screen.
+QFontMetricsF mesureLibelles(const QFont& police)
+{
+    QImage surface(1, 1, QImage::Format_RGB32);
+    surface.setDotsPerMeterX(PointsParMetre);
+    surface.setDotsPerMeterY(PointsParMetre);
+    return QFontMetricsF(police, &surface);
+}
+
+// The room kept around a label on one line, out of the limit it is measured against.
+constexpr int32_t MargeUneLigne = 10;
+
+} // namespace
+
 int16_t GenerateurBoutons::HauteurTexte(const QString& libelle, const QFont& police, int32_t limite)
 {
     if (libelle.isEmpty())
         return 0;
-    QImage surface(1, 1, QImage::Format_RGB32);
-    surface.setDotsPerMeterX(PointsParMetre);
-    surface.setDotsPerMeterY(PointsParMetre);
-    const QFontMetricsF mesure(police, &surface);
+    const QFontMetricsF mesure = mesureLibelles(police);
     const auto hauteur = [&mesure](const QString& texte) {
         return mesure.height() * std::max<qsizetype>(1, texte.count(QLatin1Char('\n')) + 1);
     };
     const int32_t largeur = Basic::CLng(mesure.horizontalAdvance(libelle));
-    if (largeur < limite - 10)
+    if (largeur < limite - MargeUneLigne)
         return Basic::CInt(2 * hauteur(libelle));
 
     // Two lines, cut at the blank nearest the middle (looking left first); without a blank the
@@ -81,6 +94,13 @@ int16_t GenerateurBoutons::HauteurTexte(const QString& libelle, const QFont& pol
     const QString premiere = libelle.left(std::max<qsizetype>(0, coupe - 1));
     const QString seconde = libelle.mid(coupe);
     return Basic::CInt(1.3 * hauteur(seconde) + 1.3 * hauteur(premiere));
+}
+
+int32_t GenerateurBoutons::LimiteUneLigne(const QString& libelle, const QFont& police)
+{
+    if (libelle.isEmpty())
+        return 0;
+    return Basic::CLng(mesureLibelles(police).horizontalAdvance(libelle)) + MargeUneLigne + 1;
 }
 
 int32_t GenerateurBoutons::Generer()
@@ -111,6 +131,7 @@ void GenerateurBoutons::HauteurMaxPage()
                                        QStringLiteral("Select * FROM PAGE WHERE Page.TypePage <> 'Autres pages' and "
                                                       "Page.VisibleMenuPage=true "),
                                        "libellepage");
+    elargir(pages, 10);
     for (const QString& libellePage : pages)
         hauteur = std::max<int32_t>(hauteur, HauteurTexte(libellePage, m_travail.ft, m_travail.lgmax - 10));
     m_hauteur = AvecPourcentage(hauteur, m_travail.HautPlus);
@@ -121,6 +142,7 @@ void GenerateurBoutons::GenererBouton()
     if (m_travail.typegen != QLatin1String("Pages")) {
         const QStringList categories = libelles(
             m_travail.con, QStringLiteral("Select * from categorie where MenuSiteCategorie=True"), "Libellecategorie");
+        elargir(categories, 0);
         for (const QString& libelleCategorie : categories)
             m_travail.htmax = std::max<int32_t>(m_travail.htmax,
                                                 HauteurTexte(libelleCategorie, m_travail.ft, m_travail.lgmax));
@@ -147,12 +169,14 @@ void GenerateurBoutons::GenererBouton()
 
 void GenerateurBoutons::GenererUnePage()
 {
+    const int32_t largeur = m_travail.lgmax;
+    elargir({m_travail.libellepage}, 10);
     const int32_t hauteur = AvecPourcentage(HauteurTexte(m_travail.libellepage, m_travail.ft, m_travail.lgmax - 10),
                                             m_travail.HautPlus);
-    if (hauteur > m_hauteur) {
-        // This page needs taller buttons than every other menu page: the shared page buttons are
-        // made again at its height, the selected one in the selected cell's colour.
-        m_hauteur = hauteur;
+    if (hauteur > m_hauteur || m_travail.lgmax > largeur) {
+        // This page needs taller or wider buttons than every other menu page: the shared page
+        // buttons are made again at its size, the selected one in the selected cell's colour.
+        m_hauteur = std::max(m_hauteur, hauteur);
         m_travail.typegen = QStringLiteral("Pages");
         GenererBouton();
         return;
@@ -239,6 +263,12 @@ bool GenerateurBoutons::porteOuverte() const
         return false;
     const QString modele = fichierModele();
     return QFileInfo(modele).isFile() && (personnalise() || QFileInfo(OrvaneImageLib::CheminMasque(modele)).isFile());
+}
+
+void GenerateurBoutons::elargir(const QStringList& libelles, int32_t retrait)
+{
+    for (const QString& l : libelles)
+        m_travail.lgmax = std::max(m_travail.lgmax, LimiteUneLigne(l, m_travail.ft) + retrait);
 }
 
 void GenerateurBoutons::libelle(const QString& texte)

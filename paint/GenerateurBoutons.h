@@ -11,8 +11,9 @@
 class Connexion;
 
 // Makes the pictures of menu buttons from a button model: the model painted in the menu cell's
-// colour over the menu's colour, brought to the button's width and to a height that leaves room
-// for the tallest label in the menu's font. The pictures carry no text. One generator does one
+// colour over the menu's colour, brought to the button's width, widened when a label of the menu
+// needs more to stand on one line, and to a height that leaves room for the tallest label in the
+// menu's font. The pictures carry no text: the page draws each label on one line over them. One generator does one
 // job; the window that shows its progress only listens to its captions.
 //
 // Files written into sfichbouton (<ext> png when Comp is non-zero, else jpg):
@@ -58,6 +59,8 @@ public:
     // narrower than limite - 10, else 1.3 times the height of each half of the label cut at a
     // blank near its middle. Measured on a 96-dpi picture, whatever the screen.
     static int16_t HauteurTexte(const QString& libelle, const QFont& police, int32_t limite);
+    // The narrowest limit at which HauteurTexte keeps the label on one line; 0 for no label.
+    static int32_t LimiteUneLigne(const QString& libelle, const QFont& police);
     // valeur raised by pourcentage percent, halves rounded to even; 0 leaves it as it is.
     static int32_t AvecPourcentage(int32_t valeur, int32_t pourcentage);
 
@@ -87,6 +90,9 @@ private:
     // picture's.
     bool porteOuverte() const;
     void libelle(const QString& texte);
+    // Widens the buttons until each label stands on one line, `retrait` pixels inside the limit
+    // the labels are measured against.
+    void elargir(const QStringList& libelles, int32_t retrait);
     void peindre(int32_t couleurCase);
 
     Travail m_travail;

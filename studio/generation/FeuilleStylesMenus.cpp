@@ -151,17 +151,17 @@ void remplacerPolice(QString& texte, const QString& suffixe, const WebStyle& s)
     texte.replace(marque("FONTSTYLE", true), choix(s.LinkFontItalicStyle, "italic", "normal"));
 }
 
-// The height of a button picture of the data folder, "auto" when there is none.
-QString hauteurImage(const QString& donnees, const QString& nom)
+// The size of a button picture of the data folder, empty when there is none.
+QSize tailleImage(const QString& donnees, const QString& nom)
 {
     const QString chemin = Chemin::Resoudre(donnees, nom);
     if (!Chemin::FichierExiste(chemin))
-        return QStringLiteral("auto");
+        return {};
     CImageInfo info;
     bool lu = Essayer([&] { info.ReadImageInfo(chemin); });
-    if (!lu || info.Height() <= 0)
-        return QStringLiteral("auto");
-    return QString::number(info.Height()) + QStringLiteral("px");
+    if (!lu || info.Width() <= 0 || info.Height() <= 0)
+        return {};
+    return {int(info.Width()), int(info.Height())};
 }
 
 } // namespace
@@ -312,7 +312,14 @@ QString FeuilleStylesMenus::Generer(const WebSite& site, bool previsu, const QSt
         WebStyle lisible = s;
         rendreLisible(lisible, fonds);
         remplacerPolice(texte, menu, lisible);
-        texte.replace(QStringLiteral("<HEIGHTIMG") + menu + QLatin1Char('>'), hauteurImage(donnees, fichier));
+        // A button cell is its picture's size (the maker widens a picture to the menu's longest
+        // label); a label the visitor's font draws wider still widens the cell, and the picture
+        // is stretched with it.
+        const QSize tailleBouton = tailleImage(donnees, fichier);
+        texte.replace(QStringLiteral("<WIDTHIMG") + menu + QLatin1Char('>'),
+                      QString::number(tailleBouton.isEmpty() ? taille.largeur : tailleBouton.width()) + QStringLiteral("px"));
+        texte.replace(QStringLiteral("<HEIGHTIMG") + menu + QLatin1Char('>'),
+                      tailleBouton.isEmpty() ? QStringLiteral("auto") : QString::number(tailleBouton.height()) + QStringLiteral("px"));
     };
 
     const int32_t n = NombreCategoriesMenu(site);

@@ -1,5 +1,6 @@
-// The menu-button generator: label heights, percentages, the files each job writes, the kept
-// copies, the gate on the model and its mask, and the pictures' pixels.
+// The menu-button generator: label heights, the widths that hold a label on one line,
+// percentages, the files each job writes, the kept copies, the gate on the model and its mask,
+// and the pictures' pixels.
 #include "paint/GenerateurBoutons.h"
 #include "platform/messages/MessageService.h"
 #include "tests/paint/ModelesBoutonsDeTest.h"
@@ -53,6 +54,8 @@ TEST(GenerateurBoutons, TheOneLineLimitIsTenPixelsInsideTheWidthGiven)
     // "Accueil" measures 57 pixels in that font: one line needs a limit of 68 or more.
     EXPECT_EQ(GenerateurBoutons::HauteurTexte(QStringLiteral("Accueil"), policeMenu(), 68), UneLigne);
     EXPECT_EQ(GenerateurBoutons::HauteurTexte(QStringLiteral("Accueil"), policeMenu(), 67), DeuxLignes);
+    EXPECT_EQ(GenerateurBoutons::LimiteUneLigne(QStringLiteral("Accueil"), policeMenu()), 68);
+    EXPECT_EQ(GenerateurBoutons::LimiteUneLigne(QString(), policeMenu()), 0);
 }
 
 TEST(GenerateurBoutons, PercentagesRoundHalvesToEven)
@@ -146,9 +149,10 @@ TEST_F(GenerateurBoutonsFichiers, EachJobWritesItsFilesInItsFormat)
         EXPECT_TRUE(generateur.ImageEcrite()) << c.typegen;
         EXPECT_EQ(fichiersEcrits(), c.fichiers) << c.typegen;
         for (const QString& nom : c.fichiers) {
-            // "Accueil" takes two lines on a 40-pixel page button.
-            const int hauteur = t.typegen == QLatin1String("Pages") ? DeuxLignes : 20;
-            EXPECT_EQ(IdentiteGm(fichier(nom)), QStringLiteral("40x%1 %2").arg(hauteur).arg(QLatin1String(c.format)))
+            // "Accueil" (57 pixels) widens a 40-pixel page button to stand on one line.
+            const QString taille = t.typegen == QLatin1String("Pages") ? QStringLiteral("78x%1").arg(UneLigne)
+                                                                        : QStringLiteral("40x20");
+            EXPECT_EQ(IdentiteGm(fichier(nom)), taille + QLatin1Char(' ') + QLatin1String(c.format))
                 << c.typegen << " " << nom.toStdString();
         }
     }
@@ -204,18 +208,31 @@ TEST_F(GenerateurBoutonsFichiers, PageHeightIgnoresTheCallersHeightAndHiddenPage
     EXPECT_EQ(generateur.Generer(), UneLigne);
 }
 
-TEST_F(GenerateurBoutonsFichiers, ALabelOfTheWidthLessFifteenTakesTwoLinesOnAPageButOneOnACategory)
+TEST_F(GenerateurBoutonsFichiers, ButtonsWidenUntilTheLongestLabelStandsOnOneLine)
 {
-    // "Accueil" measures 57 pixels; the buttons are 72 wide.
+    // "Accueil" measures 57 pixels: one line wants a page button of 78, a category button of 68.
     page(1, QStringLiteral("Accueil"));
+    page(2, QStringLiteral("Tarifs"));
     categorie(1, QStringLiteral("Accueil"), true);
-    GenerateurBoutons::Travail pages = travail(QStringLiteral("Pages"));
-    pages.lgmax = 72;
-    EXPECT_EQ(GenerateurBoutons(pages).Generer(), DeuxLignes);
-    GenerateurBoutons::Travail categories = travail(QStringLiteral("Categ"));
-    categories.lgmax = 72;
-    categories.htmax = 0;
-    EXPECT_EQ(GenerateurBoutons(categories).Generer(), UneLigne);
+    categorie(2, QStringLiteral("Une rubrique bien trop longue"), false);
+    const struct
+    {
+        const char* typegen;
+        int32_t lgmax;
+        const char* fichier;
+        int32_t largeur;
+    } cas[] = {
+        {"Pages", 72, "page.png", 78}, {"Pages", 90, "page.png", 90},
+        {"Categ", 40, "categ.png", 68}, {"Categ", 72, "categ.png", 72},
+    };
+    for (const auto& c : cas) {
+        GenerateurBoutons::Travail t = travail(QString::fromUtf8(c.typegen));
+        t.lgmax = c.lgmax;
+        t.htmax = 0;
+        EXPECT_EQ(GenerateurBoutons(t).Generer(), UneLigne) << c.typegen << " " << c.lgmax;
+        EXPECT_EQ(IdentiteGm(fichier(QString::fromUtf8(c.fichier))), QStringLiteral("%1x%2 PNG").arg(c.largeur).arg(UneLigne))
+            << c.typegen << " " << c.lgmax;
+    }
 }
 
 TEST_F(GenerateurBoutonsFichiers, TheWidthPercentageWidensTheButtons)
@@ -303,29 +320,34 @@ TEST_F(GenerateurBoutonsFichiers, ASizeBelowOnePixelWritesNothing)
 
 TEST_F(GenerateurBoutonsFichiers, OnePagesPicturesAreTwoIdenticalFiles)
 {
-    page(1, QStringLiteral("Une page au long libellé"));
+    // The menu's longest label sets the width of every page button, this page's too.
+    const QString long_ = QStringLiteral("Une page au long libellé");
+    page(1, long_);
     GenerateurBoutons::Travail t = travail(QStringLiteral("UnePage"));
     t.lgmax = 100;
     t.numpage = 9;
     t.libellepage = QStringLiteral("Court");
     GenerateurBoutons generateur(t);
-    EXPECT_EQ(generateur.Generer(), DeuxLignes);
+    EXPECT_EQ(generateur.Generer(), UneLigne);
     EXPECT_EQ(fichiersEcrits(), (QStringList{"page_9.png", "page_9_sel.png"}));
     EXPECT_EQ(OctetsDe(fichier(QStringLiteral("page_9.png"))), OctetsDe(fichier(QStringLiteral("page_9_sel.png"))));
-    EXPECT_EQ(IdentiteGm(fichier(QStringLiteral("page_9.png"))), QStringLiteral("100x%1 PNG").arg(DeuxLignes));
+    EXPECT_EQ(IdentiteGm(fichier(QStringLiteral("page_9.png"))),
+              QStringLiteral("%1x%2 PNG").arg(GenerateurBoutons::LimiteUneLigne(long_, policeMenu()) + 10).arg(UneLigne));
 }
 
-TEST_F(GenerateurBoutonsFichiers, ATallerPageRewritesTheSharedPageButtonsInTheSelectedColour)
+TEST_F(GenerateurBoutonsFichiers, ALongerPageRewritesTheSharedPageButtonsInTheSelectedColour)
 {
+    const QString long_ = QStringLiteral("Une page au long libellé");
     page(1, QStringLiteral("Court"));
     GenerateurBoutons::Travail t = travail(QStringLiteral("UnePage"));
     t.lgmax = 100;
     t.numpage = 9;
-    t.libellepage = QStringLiteral("Une page au long libellé");
+    t.libellepage = long_;
     GenerateurBoutons generateur(t);
-    EXPECT_EQ(generateur.Generer(), DeuxLignes);
+    EXPECT_EQ(generateur.Generer(), UneLigne);
     EXPECT_EQ(fichiersEcrits(), (QStringList{"page.png", "page_sel.png"}));
-    EXPECT_EQ(IdentiteGm(fichier(QStringLiteral("page.png"))), QStringLiteral("100x%1 PNG").arg(DeuxLignes));
+    EXPECT_EQ(IdentiteGm(fichier(QStringLiteral("page.png"))),
+              QStringLiteral("%1x%2 PNG").arg(GenerateurBoutons::LimiteUneLigne(long_, policeMenu()) + 10).arg(UneLigne));
     EXPECT_EQ(QImage(fichier(QStringLiteral("page_sel.png"))).pixel(50, 20), qRgb(0, 0, 255));
     EXPECT_EQ(QImage(fichier(QStringLiteral("page.png"))).pixel(50, 20), qRgb(255, 0, 0));
 }

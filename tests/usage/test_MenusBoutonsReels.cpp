@@ -5,7 +5,8 @@
 // (the category buttons at the width the dialog shows) and their heights stored with the site; the
 // main window's preview shows them. Saved, the project is opened by another studio, which finds the same rows and
 // pictures, previews them and generates a static site whose pages parse and whose style sheet
-// names pictures that are there, copied byte for byte.
+// names pictures that are there, copied byte for byte. A category label longer than the dialog's
+// width widens the category buttons: every label shows on one line inside its button.
 #include "cells/FichiersTemporairesObjet.h"
 #include "paint/ui/frmPrincBouton.h"
 #include "platform/db/Connexion.h"
@@ -126,6 +127,30 @@ QString BoutonsVus(const QString& fonds, const QStringList& noms)
     return vus.join(u' ');
 }
 
+// Each menu button label of the page shown in `vue` that is not drawn on one line inside its
+// cell, as "text: lines, cell width"; "no label" when the page shows none.
+QStringList LibellesHorsDeLigne(QWebEngineView* vue)
+{
+    const QString script = QStringLiteral(
+        "(function() {"
+        "  var hors = [], vus = 0;"
+        "  document.querySelectorAll('td.categ, td.categ_sel, td.page, td.page_sel').forEach(function(td) {"
+        "    var a = td.querySelector('a, font');"
+        "    if (!a) return;"
+        "    ++vus;"
+        "    var r = document.createRange();"
+        "    r.selectNodeContents(a);"
+        "    var rangs = {}, t = r.getBoundingClientRect(), c = td.getBoundingClientRect();"
+        "    Array.prototype.forEach.call(r.getClientRects(), function(b) { rangs[Math.round(b.top)] = true; });"
+        "    var lignes = Object.keys(rangs).length;"
+        "    if (lignes !== 1 || t.left < c.left - 0.5 || t.right > c.right + 0.5)"
+        "      hors.push(a.textContent + ': ' + lignes + ', ' + c.width);"
+        "  });"
+        "  return vus ? hors.join('\\n') : 'no label';"
+        "})()");
+    return ResultatScript(vue, script).toString().split(u'\n', Qt::SkipEmptyParts);
+}
+
 // The node of the menu page "Page 1", whose preview shows both states of both menus: its own
 // category and page selected, the others plain.
 QTreeWidgetItem* PageUn(frmPrincipal& f)
@@ -218,10 +243,11 @@ TEST_F(MenusBoutonsTest, ButtonModelsChosenInTheAppearanceDialogDrawTheMenus)
         con.Open(QFileInfo(fichier).dir().filePath(QStringLiteral("Database/Boulangerie Martin.mdb")));
         con.Execute(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, "
                                    "SystemCategorie, MenuSiteCategorie, ControleAccesCategorie) values "
-                                   "(5, 'Nos pains', 2, False, True, False)"));
+                                   "(5, 'Catalogue 1 (Nos produits)', 2, False, True, False)"));
         con.Execute(QStringLiteral("insert into Page (NumPage, NomPage, TypePage, PositionPage, ModifPage, "
                                    "VisibleMenuPage, SpecifiquePage, AccesPage, ModelePage, aligntitrepage, "
-                                   "MaxLignePage) values (7, '$Nos pains', 'Nos pains', 1, True, False, 'Standard', 0, "
+                                   "MaxLignePage) values (7, '$Catalogue 1 (Nos produits)', 'Catalogue 1 (Nos produits)', "
+                                   "1, True, False, 'Standard', 0, "
                                    "False, 'LEFT', 5)"));
         con.Close();
     }
@@ -359,8 +385,11 @@ TEST_F(MenusBoutonsTest, ButtonModelsChosenInTheAppearanceDialogDrawTheMenus)
     const QStringList vues = tailles.split(u' ');
     ASSERT_EQ(vues.size(), 4) << qPrintable(tailles);
     const QString largeurPages = vues[2].section(u'=', 1).section(u'x', 0, 0);
+    // The long category label widens its buttons beyond the width the dialog shows.
+    const QString largeurCateg = vues[0].section(u'=', 1).section(u'x', 0, 0);
+    EXPECT_GT(largeurCateg.toInt(), vu.largeurCateg.toInt());
     EXPECT_EQ(tailles, QStringLiteral("%1=%2x%3 %4=%2x%3 %5=%6x%7 %8=%6x%7")
-                           .arg(noms[0], vu.largeurCateg, champs[2], noms[1])
+                           .arg(noms[0], largeurCateg, champs[2], noms[1])
                            .arg(noms[2], largeurPages, champs[3], noms[3]))
         << qPrintable(donnees);
     EXPECT_GE(largeurPages.toInt(), 40);
@@ -375,11 +404,12 @@ TEST_F(MenusBoutonsTest, ButtonModelsChosenInTheAppearanceDialogDrawTheMenus)
 
     // The main window's preview of a menu page paints its menus with these pictures.
     const QString largeurs = QStringLiteral("%1=%2 %3=%2 %4=%5 %6=%5")
-                                 .arg(noms[0], vu.largeurCateg, noms[1], noms[2], largeurPages, noms[3]);
+                                 .arg(noms[0], largeurCateg, noms[1], noms[2], largeurPages, noms[3]);
     Cliquer(PageUn(f));
     const QString apercu = BoutonsVus(FondsCharges(f.BrowserPage), noms);
     Etape(QStringLiteral("apercu"));
     EXPECT_EQ(apercu, largeurs);
+    EXPECT_EQ(LibellesHorsDeLigne(f.BrowserPage), QStringList());
 
     // Saved from the keyboard and the studio quit from its menu; another studio opens the project
     // and generates it.

@@ -50,7 +50,8 @@ public:
 };
 
 // Each button label of the page: its cell's class, its link's class, its text, the boxes of its
-// text and of its cell, its colour and underline, one label a line, fields apart by "|".
+// text and of its cell, its colour and underline, the number of lines it is drawn on, one label a
+// line, fields apart by "|".
 inline const QString ScriptLibelles = QStringLiteral(R"(
 (function() {
   var lignes = [];
@@ -60,8 +61,11 @@ inline const QString ScriptLibelles = QStringLiteral(R"(
     var r = document.createRange();
     r.selectNodeContents(a);
     var t = r.getBoundingClientRect(), c = td.getBoundingClientRect(), s = getComputedStyle(a);
+    var rangs = {};
+    Array.prototype.forEach.call(r.getClientRects(), function(b) { rangs[Math.round(b.top)] = true; });
     lignes.push([td.className, a.className, a.textContent, t.left, t.top, t.width, t.height,
-                 c.left, c.top, c.width, c.height, s.color, s.textDecorationLine].join('|'));
+                 c.left, c.top, c.width, c.height, s.color, s.textDecorationLine,
+                 Object.keys(rangs).length].join('|'));
   });
   return lignes.join('\n');
 })())");
@@ -92,6 +96,7 @@ struct Libelle
     QRectF boite, case_;
     int32_t couleur = -1;
     QString soulignement;
+    int lignes = 0;
 };
 
 inline QList<Libelle> LireLibelles(const QString& vu)
@@ -101,7 +106,7 @@ inline QList<Libelle> LireLibelles(const QString& vu)
         const QStringList c = ligne.split(u'|');
         Libelle l;
         l.cellule = c.value(0);
-        if (c.size() == 13) {
+        if (c.size() == 14) {
             l.classe = c[1];
             l.texte = c[2];
             l.boite = QRectF(c[3].toDouble(), c[4].toDouble(), c[5].toDouble(), c[6].toDouble());
@@ -111,6 +116,7 @@ inline QList<Libelle> LireLibelles(const QString& vu)
             if (rvb.size() == 3)
                 l.couleur = rvb[0].trimmed().toInt() | (rvb[1].trimmed().toInt() << 8) | (rvb[2].trimmed().toInt() << 16);
             l.soulignement = c[12];
+            l.lignes = c[13].toInt();
         }
         libelles << l;
     }
@@ -127,10 +133,10 @@ inline int32_t StyleDeMenu(Connexion& con, int32_t num, const char* texte, const
     return num;
 }
 
-// What a button label must show, its button pictures in `images`: its text, in the look the
-// menus' style sheet gives its class (not a browser's default link), inside its button picture
-// (centred in its cell), reading at 3:1 on the picture's colours under it (on 95 in 100 of the
-// pixels under its text: the corners of its box may reach a shaped button's outline).
+// What a button label must show, its button pictures in `images`: its text on one line, in the
+// look the menus' style sheet gives its class (not a browser's default link), inside its button
+// picture (drawn over its whole cell), reading at 3:1 on the picture's colours under it (on 95 in
+// 100 of the pixels under its text: the corners of its box may reach a shaped button's outline).
 inline void VerifierLibelle(const Libelle& l, const QString& images)
 {
     SCOPED_TRACE(QString(l.cellule + QStringLiteral(" ") + l.texte).toStdString());
@@ -139,9 +145,14 @@ inline void VerifierLibelle(const Libelle& l, const QString& images)
         return;
     EXPECT_EQ(l.soulignement, QStringLiteral("none"));
     EXPECT_NE(l.couleur, 0xEE0000);
-    const QImage bouton(images + QLatin1Char('/') + l.cellule + QStringLiteral(".png"));
-    ASSERT_FALSE(bouton.isNull());
-    const QRectF image(l.case_.center() - QPointF(bouton.width() / 2.0, bouton.height() / 2.0), QSizeF(bouton.size()));
+    EXPECT_EQ(l.lignes, 1) << "lines";
+    const QImage naturel(images + QLatin1Char('/') + l.cellule + QStringLiteral(".png"));
+    ASSERT_FALSE(naturel.isNull());
+    // The picture is stretched over its cell: a cell narrower than its picture (a menu column
+    // narrower than its longest label) or wider (a label drawn wider than measured) keeps its
+    // label on the button.
+    const QRectF image = l.case_;
+    const QImage bouton = naturel.scaled(image.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_TRUE(image.adjusted(-0.5, -0.5, 0.5, 0.5).contains(l.boite))
         << "label " << l.boite.x() << "," << l.boite.y() << " " << l.boite.width() << "x" << l.boite.height()
         << ", button " << image.x() << "," << image.y() << " " << image.width() << "x" << image.height();

@@ -19,10 +19,14 @@ inline QStringList executer(const QString& script, const QString& fichier, const
 }
 
 // Every warning and error of cssutils' validating parser (unknown properties, invalid values).
+// Its backgrounds profile predates background-size, which is taught to it as the module defines it.
 inline QStringList ErreursCss(const QString& fichier)
 {
     static const QString script = QStringLiteral(R"(
 import logging, sys, cssutils
+cssutils.profile.addProfile('CSS Backgrounds 3 sizes',
+    {'background-size': r'(({length}|{percentage}|auto)(\s+({length}|{percentage}|auto))?|cover|contain)'},
+    {'length': r'0|{num}(em|ex|px|in|cm|mm|pt|pc)', 'percentage': r'{num}%', 'num': r'[+-]?([0-9]+|[0-9]*\.[0-9]+)'})
 class Collecte(logging.Handler):
     def emit(self, record):
         print(record.getMessage())

@@ -22,10 +22,10 @@ const QStringList Marqueurs{
     "<WIDTHCATEG>", "<HEIGHTCATEG>", "<IMGSELCATEG>", "<IMGNOTSELCATEG>", "<FONTCOLORCATEG>", "<FONTCOLORCATEGSEL>",
     "<FONTWEIGHTCATEG>", "<FONTWEIGHTCATEGSEL>", "<FONTFAMILYCATEG>", "<FONTFAMILYCATEGSEL>", "<FONTSIZECATEG>",
     "<FONTSIZECATEGSEL>", "<FONTUNDERLINECATEG>", "<FONTUNDERLINECATEGSEL>", "<FONTSTYLECATEG>",
-    "<FONTSTYLECATEGSEL>", "<HEIGHTIMGCATEG>", "<WIDTHPAGE>", "<HEIGHTPAGE>", "<IMGSELPAGE>", "<IMGNOTSELPAGE>",
+    "<FONTSTYLECATEGSEL>", "<WIDTHIMGCATEG>", "<HEIGHTIMGCATEG>", "<WIDTHPAGE>", "<HEIGHTPAGE>", "<IMGSELPAGE>", "<IMGNOTSELPAGE>",
     "<FONTCOLORPAGE>", "<FONTCOLORPAGESEL>", "<FONTWEIGHTPAGE>", "<FONTWEIGHTPAGESEL>", "<FONTFAMILYPAGE>",
     "<FONTFAMILYPAGESEL>", "<FONTSIZEPAGE>", "<FONTSIZEPAGESEL>", "<FONTUNDERLINEPAGE>", "<FONTUNDERLINEPAGESEL>",
-    "<FONTSTYLEPAGE>", "<FONTSTYLEPAGESEL>", "<HEIGHTIMGPAGE>", "<STYLEMENUS>"};
+    "<FONTSTYLEPAGE>", "<FONTSTYLEPAGESEL>", "<WIDTHIMGPAGE>", "<HEIGHTIMGPAGE>", "<STYLEMENUS>"};
 
 class FeuilleStylesMenusTest : public ProjetGeneration
 {
@@ -125,7 +125,8 @@ TEST_F(FeuilleStylesMenusTest, GenerationFillsEveryMarker)
         {"<FONTSIZECATEG>", "12pt"}, {"<FONTSIZECATEGSEL>", "12pt"},
         {"<FONTUNDERLINECATEG>", "none"}, {"<FONTUNDERLINECATEGSEL>", "underline"},
         {"<FONTSTYLECATEG>", "normal"}, {"<FONTSTYLECATEGSEL>", "normal"},
-        {"<HEIGHTIMGCATEG>", "33px"},
+        // The button cells take their picture's size.
+        {"<WIDTHIMGCATEG>", "90px"}, {"<HEIGHTIMGCATEG>", "33px"},
         // No page button model: the page cells and fonts are the category's.
         {"<WIDTHPAGE>", "160"}, {"<HEIGHTPAGE>", "0"},
         // No page button in the site: no picture named.
@@ -136,8 +137,8 @@ TEST_F(FeuilleStylesMenusTest, GenerationFillsEveryMarker)
         {"<FONTSIZEPAGE>", "12pt"}, {"<FONTSIZEPAGESEL>", "12pt"},
         {"<FONTUNDERLINEPAGE>", "none"}, {"<FONTUNDERLINEPAGESEL>", "underline"},
         {"<FONTSTYLEPAGE>", "normal"}, {"<FONTSTYLEPAGESEL>", "normal"},
-        // No page picture in the data folder.
-        {"<HEIGHTIMGPAGE>", "auto"}};
+        // No page picture in the data folder: the menu's width.
+        {"<WIDTHIMGPAGE>", "160px"}, {"<HEIGHTIMGPAGE>", "auto"}};
     EXPECT_EQ(v, attendu);
     EXPECT_TRUE(messages.Textes().isEmpty());
 }

@@ -56,4 +56,37 @@ TEST_F(MenusBoutonsGeneresTest, EveryButtonLabelOfAPageShowsInsideItsButtonAndRe
     }
 }
 
+// Labels longer than the menu's share of the page: the buttons widen to hold the longest on one
+// line, each label whole inside its button.
+TEST_F(MenusBoutonsGeneresTest, LongButtonLabelsStayOnOneLineInsideTheirButton)
+{
+    categorie(5, QStringLiteral("Recherche sur Fromages"), true, false);
+    categorie(6, QStringLiteral("Catalogue 1 (Nos produits)"), true, false);
+    page(8, QStringLiteral("$Recherche sur Fromages"), QStringLiteral("Recherche sur Fromages"));
+    page(9, QStringLiteral("$Catalogue 1 (Nos produits)"), QStringLiteral("Catalogue 1 (Nos produits)"));
+    ligne(8, 1, false);
+    ligne(9, 1, false);
+    site.TypBouton = QStringLiteral("\\modeles\\Rectangles\\rect14.png");
+    site.CompCateg = 1;
+    site.TailleMenuCategories = 40;
+    site.CouleurCaseMenuCategoriessel = 0;
+    site.StyleCategories = QString::number(StyleDeMenu(con, 901, "#6E6E6E", "#707053"));
+    BoutonsMenus::GenererSite(site, QStringLiteral("Categ"));
+    site.Enregistrer();
+    generer(QStringLiteral("Statique"));
+
+    QStringList vus;
+    for (const Libelle& l : LireLibelles(DansLaFenetre(dossier + QStringLiteral("/pages/8.html"), ScriptLibelles))) {
+        vus << l.texte;
+        VerifierLibelle(l, dossier + QStringLiteral("/img"));
+        // Every button of the row is its picture's size, made for the longest label in the
+        // font the page draws it in.
+        const QImage bouton(dossier + QStringLiteral("/img/") + l.cellule + QStringLiteral(".png"));
+        EXPECT_NEAR(l.case_.width(), bouton.width(), 2.5) << l.texte.toStdString();
+        EXPECT_NEAR(l.case_.height(), bouton.height(), 2.5) << l.texte.toStdString();
+    }
+    for (const char* libelle : {"Recherche sur Fromages", "Catalogue 1 (Nos produits)"})
+        EXPECT_TRUE(vus.contains(QString::fromUtf8(libelle))) << vus.join(u'|').toStdString();
+}
+
 } // namespace
