@@ -257,6 +257,18 @@ bool FichierTexte::CopierSur(const QString& source, const QString& destination)
     return QFile::copy(depuis, destination);
 }
 
+bool FichierTexte::DeplacerSur(const QString& source, const QString& destination)
+{
+    const QByteArray depuis = QFile::encodeName(source);
+    const QByteArray vers = QFile::encodeName(destination);
+    if (::rename(depuis.constData(), vers.constData()) == 0)
+        return true;
+    // Tried first as the folder is there most times: made only when the move says it is not.
+    return errno == ENOENT && ::access(depuis.constData(), F_OK) == 0
+        && QDir().mkpath(QFileInfo(destination).absolutePath())
+        && ::rename(depuis.constData(), vers.constData()) == 0;
+}
+
 void FichierTexte::SynchroniserDossier(const QString& dossier)
 {
     const int descripteur = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -31,6 +31,11 @@ public:
     // Copies source over destination, which is replaced even when read-only; copying a file onto
     // itself keeps it. False when the copy could not be made.
     static bool CopierSur(const QString& source, const QString& destination);
+    // Moves source over destination in one step, the destination's folder made when missing:
+    // the destination holds its former file until it holds the new one. False when the file
+    // could not be moved (another file system, a folder refused), source and destination as
+    // they were.
+    static bool DeplacerSur(const QString& source, const QString& destination);
     // Flushes a folder's entries (a file just named in it) to disk; raises Erreur 75 when the
     // disk reports a failure.
     static void SynchroniserDossier(const QString& dossier);

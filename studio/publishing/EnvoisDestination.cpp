@@ -60,10 +60,15 @@ void EnvoisDestination::Noter(const QString& relatif, const QByteArray& empreint
     if (empreinte.size() != 64 || relatif.contains(QLatin1Char('\n')))
         return;
     m_empreintes.insert(relatif, empreinte);
-    QFile fichier(m_chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Append)
-        || fichier.write(empreinte + ' ' + relatif.toUtf8() + '\n') < 0)
+    if (!m_ajout) {
+        m_ajout = std::make_unique<QFile>(m_chemin);
+        if (!m_ajout->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            m_ajout.reset();
+    }
+    if (!m_ajout || m_ajout->write(empreinte + ' ' + relatif.toUtf8() + '\n') < 0) {
+        m_ajout.reset();
         throw Erreur(75, QStringLiteral("Erreur d'accès au chemin ou au fichier : ") + m_chemin);
+    }
 }
 
 QStringList EnvoisDestination::Chemins() const
@@ -81,6 +86,7 @@ void EnvoisDestination::Oublier(const QString& relatif)
 
 void EnvoisDestination::Reecrire() const
 {
+    m_ajout.reset();
     QByteArray texte;
     for (auto it = m_empreintes.cbegin(); it != m_empreintes.cend(); ++it)
         texte += it.value() + ' ' + it.key().toUtf8() + '\n';

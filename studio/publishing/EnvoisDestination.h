@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QFile>
+#include <memory>
 
 // What the transfer sent to one destination (FTP host, port, account and site folder): for each
 // file, by its path under the site's folder, the SHA-256 of the bytes sent. The generation
@@ -13,7 +15,8 @@
 // destination, "_OrvaneTrans" giving "_OrvaneTrans_deja_<16 hex>.txt", the hex digits a keyed
 // hash of the destination. Each line "<sha256> <path>", the last line of a path counting: a
 // transfer cut off keeps what it had sent. A file taken off the server leaves the register only
-// once it is gone from there.
+// once it is gone from there. One object at a time stands for a register: each writes it afresh
+// when it opens it.
 class EnvoisDestination
 {
 public:
@@ -47,4 +50,7 @@ private:
 
     QString m_chemin;
     QHash<QString, QByteArray> m_empreintes;
+    // The register kept open for the lines a transfer adds, one write each; closed when the
+    // register is written afresh, which puts another file in its place.
+    mutable std::unique_ptr<QFile> m_ajout;
 };

@@ -3,6 +3,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/EmpreinteFichier.h"
+#include "platform/files/FichierTexte.h"
 #include "studio/publishing/EnvoisDestination.h"
 
 #include <QDir>
@@ -34,8 +35,7 @@ void SiteEnvoye::Ranger(const QString& dossierGeneration, const QString& chemin)
     const QString relatif = QDir(dossierGeneration).relativeFilePath(chemin);
     if (garde(relatif)) {
         const QString copie = Chemin::Joindre(Dossier(dossierGeneration), relatif);
-        QFile::remove(copie);
-        if (QDir().mkpath(QFileInfo(copie).path()) && QFile::rename(chemin, copie))
+        if (FichierTexte::DeplacerSur(chemin, copie))
             return;
         // No copy rather than an older one: the next generation sends the file again.
         QFile::remove(copie);

@@ -131,6 +131,7 @@ TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
     InfoProjet& projet = m_hote.InfosProjet();
     m_numerote = false;
     m_registre.reset();
+    m_dossierExport = dossierExport();
 
     if (projet.FtpServeur.isEmpty() || projet.FtpLogin.isEmpty() || projet.FtpPassword.isEmpty()) {
         MsgBox(QStringLiteral("Aucun paramètre de transfert sélectionné !\nAllez dans Options -> Paramètres -> Transfert"),
@@ -830,5 +831,5 @@ QString TransfertSite::TexteAbsents(const ObjetFtp& ftp, const QString& dossierS
 
 void TransfertSite::SupprimerLocal(const QString& chemin)
 {
-    SiteEnvoye::Ranger(dossierExport(), chemin);
+    SiteEnvoye::Ranger(m_dossierExport.isEmpty() ? dossierExport() : m_dossierExport, chemin);
 }

@@ -188,6 +188,7 @@ private:
     std::optional<EnvoisDestination> m_deja; // what was sent to this pass's destination
     QString m_marque; // of this transfer's temporary names
     QString m_dossierSite; // the site's remote folder, absolute
+    QString m_dossierExport; // the generation folder, read from the settings once a pass
     QString m_absents; // TexteAbsents at the end of a complete upload
     QString m_horsSite; // the folder above the site's public one, when the account reaches it
     QString m_abri; // its guarded sub-folder, where files wait under their temporary names while the server moves files from there

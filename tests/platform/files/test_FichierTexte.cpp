@@ -146,6 +146,35 @@ TEST_F(FichierTexteTest, PrivateFilesAreReadableByTheUserOnly)
         EXPECT_EQ(ModeDe(path(QString::fromLatin1(name))), 0600u) << name;
 }
 
+// A move takes the file itself (its inode) over the destination in one rename, making a missing
+// folder; a source that is not there leaves the destination as it was.
+TEST_F(FichierTexteTest, DeplacerSurMovesTheFileItselfOverTheDestination)
+{
+    const auto inode = [this](const QString& nom) {
+        struct stat etat {};
+        return ::stat(qPrintable(path(nom)), &etat) == 0 ? etat.st_ino : ino_t(0);
+    };
+    for (const char* dossier : {"envoye", "boite"})
+        QDir(dir.path()).mkdir(QLatin1String(dossier));
+    writeBytes("envoye/ancien.html", "copie d'avant");
+    const struct {
+        const char* source;
+        const char* destination;
+    } cas[] = {{"boite/page.html", "envoye/ancien.html"}, {"boite/page.html", "envoye/pages/neuf.html"}};
+    for (const auto& c : cas) {
+        writeBytes(c.source, "page envoyée");
+        const ino_t avant = inode(c.source);
+        EXPECT_TRUE(FichierTexte::DeplacerSur(path(c.source), path(c.destination))) << c.destination;
+        EXPECT_FALSE(QFile::exists(path(c.source)));
+        EXPECT_EQ(bytesOf(c.destination), "page envoyée");
+        EXPECT_EQ(inode(c.destination), avant) << c.destination;
+    }
+    EXPECT_FALSE(FichierTexte::DeplacerSur(path("boite/absente.html"), path("envoye/ancien.html")));
+    EXPECT_FALSE(FichierTexte::DeplacerSur(path("boite/absente.html"), path("autre/absente.html")));
+    EXPECT_EQ(bytesOf("envoye/ancien.html"), "page envoyée");
+    EXPECT_FALSE(QFileInfo::exists(path("autre")));
+}
+
 TEST_F(FichierTexteTest, FailuresRaiseTheirNumberWithThePath)
 {
     QDir(dir.path()).mkdir(QStringLiteral("dossier"));

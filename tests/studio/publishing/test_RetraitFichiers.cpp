@@ -87,6 +87,24 @@ TEST_F(RetraitFichiersTest, OnlyTheRegisteredFilesOfTheSiteGo)
     EXPECT_FALSE(serveur.Journal().contains(QStringLiteral("hors.txt")));
 }
 
+// The register keeps every file noted, before and after it is written afresh without a file.
+TEST_F(RetraitFichiersTest, FilesNotedAroundAForgottenOneStayInTheRegister)
+{
+    const QByteArray autre(64, 'b');
+    {
+        EnvoisDestination envois = EnvoisDestination::Ouvrir(chemin);
+        envois.Noter(QStringLiteral("pages/2.php"), kEmpreinte);
+        envois.Noter(QStringLiteral("pages/3.php"), kEmpreinte);
+        envois.Oublier(QStringLiteral("pages/2.php"));
+        envois.Noter(QStringLiteral("pages/12.php"), autre);
+        envois.Noter(QStringLiteral("pages/3.php"), autre);
+    }
+    const EnvoisDestination relu = EnvoisDestination::Ouvrir(chemin);
+    EXPECT_EQ(relu.Chemins(), (QStringList{"pages/12.php", "pages/3.php"}));
+    EXPECT_TRUE(relu.DejaEnvoye(QStringLiteral("pages/3.php"), autre));
+    EXPECT_TRUE(relu.DejaEnvoye(QStringLiteral("pages/12.php"), autre));
+}
+
 // A file the server refuses to delete stays in the register, counted as staying; a later transfer
 // deletes it.
 TEST_F(RetraitFichiersTest, AFileLeavesTheRegisterOnlyOnceDeleted)
