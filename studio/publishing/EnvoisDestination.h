@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QFile>
 #include <memory>
 
 // What the transfer sent to one destination (FTP host, port, account and site folder): for each
