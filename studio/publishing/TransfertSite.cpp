@@ -144,7 +144,7 @@ TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
 
     Issue issue = Issue::Complete;
     try {
-        issue = EnvoyerDossier(*ftp, dossierExport(), QString());
+        issue = EnvoyerDossier(*ftp, m_dossierExport, QString());
     } catch (const Erreur&) {
         // What was sent is gone from the outbox: the next pass sends the rest.
         if (m_numerote)
@@ -156,7 +156,7 @@ TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
     // Once the pages that named them are replaced.
     if (m_deja) {
         const RetraitFichiers::Bilan retrait =
-            RetraitFichiers::Retirer(*ftp, *m_deja, m_hote.FichiersRetires(dossierExport(), m_deja->Chemins()));
+            RetraitFichiers::Retirer(*ftp, *m_deja, m_hote.FichiersRetires(m_dossierExport, m_deja->Chemins()));
         m_retires += retrait.retires;
         m_nonRetires = retrait.restants;
     }
@@ -172,10 +172,10 @@ TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
 std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres& fenetres)
 {
     try {
-        const int64_t total = NbFichEnvoyer(dossierExport());
+        const int64_t total = NbFichEnvoyer(m_dossierExport);
         // A static site with nothing generated nor ever sent has nothing to do; once sent, a
         // destination may still be owed removals. A dynamic one still has its database to set up.
-        if (!((m_hote.ModeStatiqueCoche() && (total > 0 || EnvoisDestination::EnvoisFaits(dossierExport())))
+        if (!((m_hote.ModeStatiqueCoche() && (total > 0 || EnvoisDestination::EnvoisFaits(m_dossierExport)))
               || m_hote.ModeDynamiqueCoche()))
             return nullptr;
         if (total > 0)
@@ -205,13 +205,12 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
         m_dossierSite = ftp->RepertoireCourant();
         m_horsSite = DossierHorsSite::Trouver(connexion, ftp->RepertoireCourant(), projet.AdresseSite);
         m_deja = EnvoisDestination::Ouvrir(EnvoisDestination::Chemin(
-            dossierExport(), EnvoisDestination::Destination(ftp->remotehost, ftp->remoteport, ftp->username,
+            m_dossierExport, EnvoisDestination::Destination(ftp->remotehost, ftp->remoteport, ftp->username,
                                                             ftp->RepertoireCourant())));
         // Nothing the site no longer has goes anywhere; what was generated since this
         // destination's last transfer and sent to another one goes here too.
-        const QString dossier = dossierExport();
-        SiteEnvoye::Oublier(dossier, m_hote.FichiersRetires(dossier, SiteEnvoye::Chemins(dossier)));
-        SiteEnvoye::Rendre(dossier, *m_deja);
+        SiteEnvoye::Oublier(m_dossierExport, m_hote.FichiersRetires(m_dossierExport, SiteEnvoye::Chemins(m_dossierExport)));
+        SiteEnvoye::Rendre(m_dossierExport, *m_deja);
         m_abri = PreparerAbri(*ftp);
         if (m_hote.OptionsGener() == QLatin1String("Dynamique")) {
             // Before the set-up, which sends the records with their files' names.
@@ -219,7 +218,7 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
             MettreEnPlaceBase(*ftp, projet);
         }
 
-        m_progression.Initialiser(NbFichEnvoyer(dossierExport()));
+        m_progression.Initialiser(NbFichEnvoyer(m_dossierExport));
         return ftp;
     } catch (const Erreur& erreur) {
         if (erreur.Number() == Erreur::CheminIntrouvable)
@@ -259,9 +258,9 @@ void TransfertSite::MettreEnPlaceBase(ObjetFtp& ftp, const InfoProjet& projet)
 
 void TransfertSite::NommerFichiersDonnees(ObjetFtp& ftp)
 {
-    const QString chemin = RegistreEnvoisFichiers::Chemin(dossierExport());
+    const QString chemin = RegistreEnvoisFichiers::Chemin(m_dossierExport);
     RegistreEnvoisFichiers registre = RegistreEnvoisFichiers::Lire(chemin, RegistreEnvoisFichiers::Destination(ftp));
-    const QString dossier = Chemin::Joindre(dossierExport(), kFichiers);
+    const QString dossier = Chemin::Joindre(m_dossierExport, kFichiers);
     QSet<QString> locaux;
     for (const QFileInfo& fichier : Entrees(dossier, false))
         locaux.insert(fichier.fileName());
@@ -575,7 +574,7 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
         }
         m_affichage.Actualiser();
         if (m_registre && chem == kFichiers + QLatin1Char('/') && m_registre->NoterEnvoi(fichier.fileName()))
-            m_registre->Ecrire(RegistreEnvoisFichiers::Chemin(dossierExport()));
+            m_registre->Ecrire(RegistreEnvoisFichiers::Chemin(m_dossierExport));
         SupprimerLocal(fichier.absoluteFilePath());
     }
     // What stays of a stopped folder waits for the next transfer; its sub-folders too.
@@ -831,5 +830,5 @@ QString TransfertSite::TexteAbsents(const ObjetFtp& ftp, const QString& dossierS
 
 void TransfertSite::SupprimerLocal(const QString& chemin)
 {
-    SiteEnvoye::Ranger(m_dossierExport.isEmpty() ? dossierExport() : m_dossierExport, chemin);
+    SiteEnvoye::Ranger(m_dossierExport, chemin);
 }
