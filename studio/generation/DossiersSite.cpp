@@ -2,6 +2,7 @@
 
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
+#include "studio/project/SiteGenere.h"
 #include "webutils/IndexVide.h"
 
 #include <QDir>
@@ -26,29 +27,38 @@ const char* const Entetes = "<IfModule mod_headers.c>\r\n"
                             "Header always set Content-Security-Policy \"frame-ancestors 'self'\"\r\n"
                             "</IfModule>\r\n";
 
-bool aUnIndex(const QString& dossier)
+// `relatif`: the folder's path under the site's, empty for the site's own.
+QString dans(const QString& relatif, const QString& nom)
+{
+    return relatif.isEmpty() ? nom : relatif + QLatin1Char('/') + nom;
+}
+
+bool aUnIndex(const SiteGenere& site, const QString& relatif)
 {
     for (const char* nom : PagesIndex)
-        if (QFileInfo::exists(Chemin::Joindre(dossier, QLatin1String(nom))))
+        if (site.Existe(dans(relatif, QLatin1String(nom))))
             return true;
     return false;
 }
 
 } // namespace
 
-void DossiersSite::Proteger(const QString& dossierSite)
+void DossiersSite::Proteger(const SiteGenere& site)
 {
+    const QString dossierSite = site.Dossier();
+    const QDir racine(dossierSite);
     QStringList dossiers{dossierSite};
     QDirIterator parcours(dossierSite, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
                           QDirIterator::Subdirectories);
     while (parcours.hasNext())
         dossiers << parcours.next();
     for (const QString& dossier : dossiers) {
-        if (aUnIndex(dossier))
+        const QString relatif = dossier == dossierSite ? QString() : racine.relativeFilePath(dossier);
+        if (aUnIndex(site, relatif))
             continue;
         // A home page of server-side includes, which servers seldom name among their index
         // pages, is reached through a page that leads to it.
-        if (QFileInfo::exists(Chemin::Joindre(dossier, QStringLiteral("index.shtml"))))
+        if (site.Existe(dans(relatif, QStringLiteral("index.shtml"))))
             FichierTexte::EcrireOctets(Chemin::Joindre(dossier, QStringLiteral("index.html")), IndexVersSsi);
         else
             IndexVide::Ecrire(dossier);

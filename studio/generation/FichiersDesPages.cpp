@@ -2,12 +2,14 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/files/FichierTexte.h"
+#include "studio/project/SiteGenere.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -130,11 +132,16 @@ void FichiersDesPages::Noter(Connexion& con, const QString& dossierGeneration, c
 
 QStringList FichiersDesPages::Retires(const QString& dossierGeneration, const QStringList& chemins)
 {
+    const QStringList partis = SiteGenere::Partis(dossierGeneration);
     const Note note = lire(dossierGeneration);
-    if (!note.complete)
-        return {};
     QStringList retires;
     for (const QString& chemin : chemins) {
+        if (std::binary_search(partis.cbegin(), partis.cend(), chemin)) {
+            retires << chemin;
+            continue;
+        }
+        if (!note.complete)
+            continue;
         QString extension;
         if (const int32_t page = pageDe(chemin); page >= 0) {
             const auto fichiers = note.fichiers.constFind(page);

@@ -30,8 +30,10 @@ QString Chemin(const QString& dossierGeneration);
 void Noter(Connexion& con, const QString& dossierGeneration, const QStringList& ecrits,
            const QString& extensionPieces);
 
-// Of `chemins`, paths under the site's folder, the files of pages and lines that the last
-// generation into `dossierGeneration` no longer had; none before a first generation noted them.
+// Of `chemins`, paths under the site's folder, the files that the site generated into
+// `dossierGeneration` no longer has: those of pages and lines that its last generation no longer
+// had (none before a first generation noted them), and those that left it with a change of
+// generation mode (SiteGenere::Partis).
 QStringList Retires(const QString& dossierGeneration, const QStringList& chemins);
 
 } // namespace FichiersDesPages

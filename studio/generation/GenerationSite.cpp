@@ -24,6 +24,7 @@
 #include "studio/generation/GardeMembres.h"
 #include "studio/generation/HoteGeneration.h"
 #include "studio/generation/IndexSite.h"
+#include "studio/generation/MarquageExport.h"
 #include "studio/generation/PageAccueil.h"
 #include "studio/generation/PassePages.h"
 #include "studio/generation/RegenerationSite.h"
@@ -32,6 +33,7 @@
 #include "studio/pages/WebMenu.h"
 #include "studio/project/ConfigMySQL.h"
 #include "studio/project/InfoProjet.h"
+#include "studio/project/SiteGenere.h"
 #include "studio/site/WebSite.h"
 
 #include <QDir>
@@ -85,7 +87,7 @@ public:
 
 private:
     void montrer();
-    void viderDossier();
+    void viderDossier(bool changementDeMode);
     void copierIcone();
     std::optional<Resultat> creerSousDossiers();
     std::optional<Resultat> ecrireAccesBase();
@@ -113,7 +115,13 @@ Resultat Execution::Executer()
 
     if (projet.RepExport.isEmpty() || !QFileInfo(Chemin::Normaliser(projet.RepExport)).isDir())
         return refus(GenerationSite::MessageSansExport, vbExclamation);
-    viderDossier();
+    // The site as it stands: what this run writes over what was generated and sent before. Nothing
+    // generated in another mode serves this one: such a run writes the whole site anew, from an
+    // empty outbox, and what it does not write leaves the site at its end.
+    const SiteGenere genere(m_dossier, m_entrees.optionsGener);
+    if (!genere.CopieDuMode())
+        MarquerSiteEntier(m_con, true);
+    viderDossier(!genere.CopieDuMode());
     copierIcone();
 
     // What the run writes reaches the disk at its end, at once; what it reads again and again is
@@ -158,9 +166,10 @@ Resultat Execution::Executer()
     }
     m_fenetre.BarreDefilement(false, 1, 0);
     m_fenetre.BarreStatut(true);
-    PageAccueil::Ecrire(m_mode, m_dossier, site, m_entrees.projet, m_con, m_entrees.vezuzIde);
-    DossiersSite::Proteger(m_dossier);
+    PageAccueil::Ecrire(m_mode, genere, site, m_entrees.projet, m_con, m_entrees.vezuzIde);
+    DossiersSite::Proteger(genere);
     ecriture.Terminer();
+    SiteGenere::Noter(m_dossier, m_entrees.optionsGener);
     // What the site now holds, once written: the next transfer takes the files of the pages gone
     // off the server.
     FichiersDesPages::Noter(m_con, m_dossier, passe.fichiersEcrits,
@@ -189,12 +198,12 @@ void Execution::montrer()
     }
 }
 
-// The generation folder: emptied in the static modes, kept in the dynamic mode. What an emptied
-// or new folder held is gone: the records' files are brought again.
-void Execution::viderDossier()
+// The generation folder: emptied in the static modes and at a change of mode, else kept in the
+// dynamic mode. What an emptied or new folder held is gone: the records' files are brought again.
+void Execution::viderDossier(bool changementDeMode)
 {
     QDir racine(m_dossier);
-    if (racine.exists() && m_mode == GenerationSite::Dynamique)
+    if (racine.exists() && m_mode == GenerationSite::Dynamique && !changementDeMode)
         return;
     if (racine.exists())
         racine.removeRecursively();

@@ -29,3 +29,12 @@ void MarquerObjetsExport(Connexion* con, bool valeur)
     if (premiere)
         throw *premiere;
 }
+
+void MarquerSiteEntier(Connexion& con, bool valeur)
+{
+    con.Execute(QStringLiteral("Update Page set modifpage = ?"), {valeur});
+    con.Execute(QStringLiteral("UPDATE PAGE set ExportBouton = ?"), {valeur});
+    con.Execute(QStringLiteral("UPDATE Categorie set ExportBouton = ?"), {valeur});
+    con.Execute(QStringLiteral("UPDATE Site set ExportFond = ?"), {valeur});
+    MarquerObjetsExport(&con, valeur);
+}

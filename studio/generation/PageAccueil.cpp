@@ -10,6 +10,7 @@
 #include "studio/generation/PassePages.h"
 #include "studio/generation/SuiviGeneration.h"
 #include "studio/pages/webpage.h"
+#include "studio/project/SiteGenere.h"
 #include "studio/site/WebSite.h"
 #include "webutils/Crlf.h"
 
@@ -335,7 +336,7 @@ namespace {
 class Copies
 {
 public:
-    explicit Copies(const QString& dossier) : m_dossier(dossier) {}
+    explicit Copies(const SiteGenere& genere) : m_genere(genere), m_dossier(genere.Dossier()) {}
 
     QString Rebaser(const QString& texte)
     {
@@ -349,8 +350,8 @@ private:
         if (!rebase.startsWith(QLatin1String("./pages/")))
             return rebase;
         const QString relatif = rebase.mid(2); // "pages/0_inc.php"
-        const QString source = Chemin::Resoudre(m_dossier, relatif);
-        if (!QFileInfo(source).isFile())
+        const QString source = m_genere.Fichier(relatif);
+        if (source.isEmpty())
             return rebase;
         const QString extension = Chemin::ExtensionAvecPoint(relatif);
         const QString copie = relatif.left(relatif.size() - extension.size()) + QStringLiteral("def") + extension;
@@ -384,15 +385,17 @@ private:
         return resultat + texte.mid(fin);
     }
 
+    const SiteGenere& m_genere;
     QString m_dossier;
     QSet<QString> m_faites;
 };
 
 } // namespace
 
-void PageAccueil::Ecrire(int32_t mode, const QString& dossierGeneration, const WebSite& site, const InfoProjet& projet,
+void PageAccueil::Ecrire(int32_t mode, const SiteGenere& genere, const WebSite& site, const InfoProjet& projet,
                          Connexion& con, Connexion* conVezuzIde)
 {
+    const QString dossierGeneration = genere.Dossier();
     const bool dynamique = mode == GenerationSite::Dynamique;
     if (SuiviGeneration* suivi = SuiviGeneration::Courant())
         suivi->AfficheGeneration(7,
@@ -402,7 +405,7 @@ void PageAccueil::Ecrire(int32_t mode, const QString& dossierGeneration, const W
     const QString extension = dynamique ? QStringLiteral(".php")
         : mode == GenerationSite::StatiqueSsi ? QStringLiteral(".shtml")
                                               : QStringLiteral(".html");
-    Copies copies(dossierGeneration);
+    Copies copies(genere);
     QString texte;
 
     Recordset intro;
@@ -426,8 +429,8 @@ void PageAccueil::Ecrire(int32_t mode, const QString& dossierGeneration, const W
             texte = QStringLiteral("<?php INCLUDE_ONCE \"./include/class_db.php\"; ") + PassePages::EnTeteHttp()
                 + QStringLiteral(" ?>") + Crlf + texte;
     } else {
-        const QString premiere = Chemin::Resoudre(dossierGeneration, QStringLiteral("pages/0") + extension);
-        if (!QFileInfo(premiere).isFile())
+        const QString premiere = genere.Fichier(QStringLiteral("pages/0") + extension);
+        if (premiere.isEmpty())
             return;
         texte = FichierTexte::Lire(premiere);
         if (texte.endsWith(Crlf))

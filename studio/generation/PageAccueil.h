@@ -5,6 +5,7 @@
 #include <functional>
 
 class Connexion;
+class SiteGenere;
 class WebSite;
 struct InfoProjet;
 
@@ -15,9 +16,12 @@ struct InfoProjet;
 // page includes instead. Written as default and copied to index, with the mode's extension.
 namespace PageAccueil {
 
-// Writes the home page of the run; nothing when there is neither an intro page nor page 0.
-void Ecrire(int32_t mode, const QString& dossierGeneration, const WebSite& site, const InfoProjet& projet,
-            Connexion& con, Connexion* conVezuzIde);
+// Writes the home page of the run into the outbox of `genere`; nothing when there is neither an
+// intro page nor page 0. Page 0 and the files the home page includes are read from the site as a
+// whole (the outbox, else the copy kept as sent): a run that did not write them again still has
+// them.
+void Ecrire(int32_t mode, const SiteGenere& genere, const WebSite& site, const InfoProjet& projet, Connexion& con,
+            Connexion* conVezuzIde);
 
 // A reference written for a file of the pages folder, as written from the site's root: relative
 // paths go through "pages/" ("5.php" -> "./pages/5.php", "../img/a.gif" -> "./img/a.gif");

@@ -40,20 +40,10 @@ constexpr TableObjet TablesObjets[] = {
     {"Diaporama", "Diaporama", "numdiaporama"},
 };
 
-// Whole site: pages, buttons, backgrounds and every object.
-void marquerTout(Connexion& con, bool valeur)
-{
-    con.Execute(QStringLiteral("Update Page set modifpage = ?"), {valeur});
-    con.Execute(QStringLiteral("UPDATE PAGE set ExportBouton = ?"), {valeur});
-    con.Execute(QStringLiteral("UPDATE Categorie set ExportBouton = ?"), {valeur});
-    con.Execute(QStringLiteral("UPDATE Site set ExportFond = ?"), {valeur});
-    MarquerObjetsExport(&con, valeur);
-}
-
 // The whole site, then the tree rebuilt on the same selection.
 void marquerSite(Connexion& con, ArbreSite& arbre, const QString& cle, bool valeur)
 {
-    marquerTout(con, valeur);
+    MarquerSiteEntier(con, valeur);
     arbre.Recharger();
     arbre.Selectionner(cle);
     arbre.Deplier(cle);
@@ -258,7 +248,7 @@ void RegenerationSite::ChoisirMode(const QString& mode)
     // again, as "générer tout le site" does.
     if (Connexion* con = hote->con()) {
         try {
-            marquerTout(*con, true);
+            MarquerSiteEntier(*con, true);
             hote->DefinirSauve(false);
             if (ArbreSite* arbre = ArbreSite::Courant()) {
                 const QString cle = arbre->CleSelection();

@@ -4,6 +4,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/EmpreinteFichier.h"
 #include "platform/files/FichierTexte.h"
+#include "studio/project/SiteGenere.h"
 #include "studio/publishing/EnvoisDestination.h"
 
 #include <QDir>
@@ -26,8 +27,7 @@ bool garde(const QString& relatif)
 
 QString SiteEnvoye::Dossier(const QString& dossierGeneration)
 {
-    // cleanPath drops the final separators.
-    return QDir::cleanPath(dossierGeneration) + QStringLiteral("_envoye");
+    return SiteGenere::DossierEnvoye(dossierGeneration);
 }
 
 void SiteEnvoye::Ranger(const QString& dossierGeneration, const QString& chemin)
@@ -67,9 +67,11 @@ void SiteEnvoye::Oublier(const QString& dossierGeneration, const QStringList& re
             QFile::remove(Chemin::Joindre(Dossier(dossierGeneration), relatif));
 }
 
-int64_t SiteEnvoye::Rendre(const QString& dossierGeneration, const EnvoisDestination& envois)
+int64_t SiteEnvoye::Rendre(const QString& dossierGeneration, const EnvoisDestination& envois, const QString& optionsGener)
 {
     int64_t rendus = 0;
+    if (!SiteGenere(dossierGeneration, optionsGener).CopieDuMode())
+        return rendus;
     for (const QString& relatif : Chemins(dossierGeneration)) {
         const QString copie = Chemin::Joindre(Dossier(dossierGeneration), relatif);
         const QString boite = Chemin::Joindre(dossierGeneration, relatif);

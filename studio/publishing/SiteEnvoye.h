@@ -24,7 +24,9 @@ QStringList Chemins(const QString& dossierGeneration);
 // The kept files `retires` deleted: the site no longer has them.
 void Oublier(const QString& dossierGeneration, const QStringList& retires);
 // Copies into the outbox each kept file that it lacks and whose bytes the destination's register
-// `envois` does not hold; gives how many.
-int64_t Rendre(const QString& dossierGeneration, const EnvoisDestination& envois);
+// `envois` does not hold; gives how many. Nothing while the kept copy belongs to a mode other than
+// `optionsGener`, the project's: until the site is generated in its mode, no destination gets the
+// files of the former one.
+int64_t Rendre(const QString& dossierGeneration, const EnvoisDestination& envois, const QString& optionsGener);
 
 } // namespace SiteEnvoye

@@ -210,7 +210,7 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
         // Nothing the site no longer has goes anywhere; what was generated since this
         // destination's last transfer and sent to another one goes here too.
         SiteEnvoye::Oublier(m_dossierExport, m_hote.FichiersRetires(m_dossierExport, SiteEnvoye::Chemins(m_dossierExport)));
-        SiteEnvoye::Rendre(m_dossierExport, *m_deja);
+        SiteEnvoye::Rendre(m_dossierExport, *m_deja, m_hote.OptionsGener());
         m_abri = PreparerAbri(*ftp);
         if (m_hote.OptionsGener() == QLatin1String("Dynamique")) {
             // Before the set-up, which sends the records with their files' names.

@@ -5,6 +5,7 @@
 // sends none of them again, and a picture changed in the studio goes up alone. Visitors' uploads
 // through the site's input page and the studio's files never take each other's place.
 #include "studio/publishing/RegistreEnvoisFichiers.h"
+#include "studio/publishing/SiteEnvoye.h"
 #include "studio/publishing/TransfertSite.h"
 #include "tests/studio/generation/BoutiqueDeTest.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
@@ -149,11 +150,12 @@ TEST_F(TransfertBoutiqueTest, TheRecordsFilesGoUpOnceAndAgainWhenChanged)
     EXPECT_EQ(photoServie(), contenu(donnees(QStringLiteral("Comte.jpg"))));
     EXPECT_EQ(QDir(enLigne).entryList(QDir::Files, QDir::Name), enLigneTous);
 
-    // A generation folder deleted by hand: everything it held is brought again.
+    // A generation folder deleted by hand: the records' files it held are brought again; the
+    // folder's index page is the one of the site as sent.
     QDir(dossier).removeRecursively();
     generer(QStringLiteral("Dynamique"));
-    EXPECT_EQ(QDir(Chemin::Joindre(dossier, QStringLiteral("fichiers"))).entryList(QDir::Files, QDir::Name),
-              enLigneTous);
+    EXPECT_EQ(QDir(Chemin::Joindre(dossier, QStringLiteral("fichiers"))).entryList(QDir::Files, QDir::Name), tous);
+    EXPECT_TRUE(QFile::exists(SiteEnvoye::Dossier(dossier) + QStringLiteral("/fichiers/index.html")));
 }
 
 // A visitor's upload in the site's "fichiers" and a picture of the studio under the same name:

@@ -6,13 +6,17 @@
 #include "platform/files/Settings.h"
 #include "studio/commandes/CommandesPages.h"
 #include "studio/pages/WebCategorie.h"
+#include "studio/publishing/SiteEnvoye.h"
 #include "studio/publishing/TransfertSite.h"
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/NavigateurDeTest.h"
+#include "tests/support/ServeurApacheDeTest.h"
 #include "tests/support/ServeurLighttpdDeTest.h"
 #include "tests/support/ServeursPublicationDeTest.h"
+#include "webutils/IndexVide.h"
 
 #include <QPair>
 #include <QRegularExpression>
@@ -149,6 +153,18 @@ protected:
         messages.Effacer();
         transferer(option);
         EXPECT_FALSE(messages.Textes().join('\n').contains(QStringLiteral("retiré"))) << messages.Textes().join('\n').toStdString();
+    }
+
+    // What a whole generation of the site as it now stands writes, into a folder of its own.
+    QMap<QString, QByteArray> siteEntier(const QString& option)
+    {
+        QTemporaryDir autre;
+        const QString exportation = hote.projet.RepExport;
+        hote.projet.RepExport = autre.path();
+        generer(option);
+        hote.projet.RepExport = exportation;
+        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), dossier);
+        return contenuDossier(QDir(autre.path()).filePath(QStringLiteral("_OrvaneTrans")));
     }
 
     QTemporaryDir racineFtp;
@@ -510,25 +526,167 @@ TEST_F(DeuxDestinationsTest, Dynamic)
     publier(QStringLiteral("Dynamique"), QStringLiteral(".php"));
 }
 
-// A mode left: the site generated again in the dynamic mode no longer has the pages and lines'
-// pieces of the server-side includes one, and the transfer takes them off the server; the site's
-// other files stay.
-TEST_F(TransfertSiteGenereTest, TheFilesOfAModeLeftLeaveTheServer)
+// A change of generation mode, made as the user makes it ("Mode de génération", then "Générer"
+// and "Transférer"): the server, and a new destination, hold the site of the new mode as a whole
+// generation writes it, and none of the former mode's files but the folders' guards; the host's
+// files and a visitor's upload stay. The kept copy holds nothing of the former mode either, and
+// the database's account reaches no destination of a static site, not even one sent to before the
+// site is generated in its new mode. Every change between the three modes.
+class ChangementDeModeTest : public TransfertSiteGenereTest,
+                             public testing::WithParamInterface<std::pair<const char*, const char*>>
 {
-    generer(QStringLiteral("Statique_ssl"));
-    messages.Effacer();
-    transferer(QStringLiteral("Statique_ssl"));
-    const QRegularExpression ssi(QStringLiteral("^pages/(\\d+(_\\d+)?\\.shtml|lignes/\\d+\\.html)$"));
-    const QStringList avant = contenuDossier(www()).keys().filter(ssi);
-    ASSERT_TRUE(avant.contains(QStringLiteral("pages/2_1.shtml")));
-    ASSERT_TRUE(avant.contains(QStringLiteral("pages/lignes/1.html")));
+};
 
-    generer(QStringLiteral("Dynamique"));
+TEST_P(ChangementDeModeTest, LeavesOnlyTheNewModesSiteOnEveryDestination)
+{
+    const QString avant = QString::fromLatin1(GetParam().first);
+    const QString apres = QString::fromLatin1(GetParam().second);
+    const QMap<QString, QByteArray> hebergeur{{"fichiers/tomme_3f09c2a1b4d5e6f7.png", "photo de visiteur"},
+                                              {"statistiques/index.html", "hébergeur"}};
+    generer(avant);
     messages.Effacer();
-    transferer(QStringLiteral("Dynamique"));
-    EXPECT_EQ(contenuDossier(www()).keys().filter(ssi), QStringList());
-    EXPECT_TRUE(QFile::exists(QDir(www()).filePath(QStringLiteral("pages/non_dispo.shtml"))));
-    ASSERT_EQ(messages.Textes().size(), 1);
-    EXPECT_TRUE(messages.Textes().first().endsWith(QStringLiteral(" ; %1 fichiers retirés du serveur.").arg(avant.size())))
-        << messages.Textes().first().toStdString();
+    transferer(avant);
+    ASSERT_EQ(SansBilan(messages.Textes()), QStringList());
+    ASSERT_EQ(QFile::exists(QDir(www()).filePath(QLatin1String(GenerationSite::ConfigDb))), avant == "Dynamique");
+    for (const auto& [fichier, octets] : hebergeur.asKeyValueRange()) {
+        QDir().mkpath(QFileInfo(QDir(www()).filePath(fichier)).path());
+        FichierTexte::EcrireOctets(QDir(www()).filePath(fichier), octets);
+    }
+
+    RegenerationSite::ChoisirMode(apres);
+    // Sent before the site is generated in its new mode: nothing of the former one.
+    QTemporaryDir racineAvant;
+    ServeurFtpDeTest premier(racineAvant.path());
+    ASSERT_TRUE(premier.Demarre()) << premier.Erreur().toStdString();
+    messages.Effacer();
+    transferer(apres, {}, &premier);
+    EXPECT_EQ(contenuDossier(QDir(racineAvant.path()).filePath(QStringLiteral("www"))).keys(), QStringList());
+
+    messages.Effacer();
+    messages.Reponses << vbOK << vbOK << vbNo; // the static modes' two warnings, no transfer
+    GenerationSite::Exporter_Click();
+    messages.Effacer();
+    transferer(apres);
+    QTemporaryDir racineNeuve;
+    ServeurFtpDeTest neuf(racineNeuve.path());
+    ASSERT_TRUE(neuf.Demarre()) << neuf.Erreur().toStdString();
+    transferer(apres, {}, &neuf);
+    EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
+
+    // A folder's guard: its empty index page, or its .htaccess.
+    const auto garde = [](const QString& fichier, const QByteArray& octets) {
+        return fichier.endsWith(QLatin1String(".htaccess"))
+            || (fichier.endsWith(QLatin1String("index.html")) && octets == IndexVide::Octets);
+    };
+    const auto entier = siteEntier(apres);
+    auto attendu = entier;
+    attendu.insert(hebergeur);
+    const auto serveur = contenuDossier(www());
+    for (const auto& [fichier, octets] : serveur.asKeyValueRange())
+        EXPECT_TRUE(attendu.value(fichier) == octets || (!attendu.contains(fichier) && garde(fichier, octets)))
+            << fichier.toStdString();
+    for (const auto& [fichier, octets] : attendu.asKeyValueRange())
+        EXPECT_EQ(serveur.value(fichier), octets) << fichier.toStdString();
+    auto nouveau = serveur;
+    for (const QString& fichier : hebergeur.keys())
+        nouveau.remove(fichier);
+    EXPECT_EQ(contenuDossier(QDir(racineNeuve.path()).filePath(QStringLiteral("www"))), nouveau);
+    auto garde_ = contenuDossier(SiteEnvoye::Dossier(dossier));
+    for (const auto& [fichier, octets] : garde_.asKeyValueRange())
+        EXPECT_TRUE(entier.value(fichier) == octets || garde(fichier, octets)) << fichier.toStdString();
+
+    // The account of the database, in any file of a static site.
+    if (apres != QLatin1String("Dynamique"))
+        for (const auto& [fichier, octets] : serveur.asKeyValueRange())
+            EXPECT_FALSE(octets.contains(hote.projet.MysqlPassword.toUtf8())) << fichier.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ChaqueChangement, ChangementDeModeTest,
+    testing::Values(std::pair{"Dynamique", "Statique"}, std::pair{"Dynamique", "Statique_ssl"},
+                    std::pair{"Statique", "Dynamique"}, std::pair{"Statique", "Statique_ssl"},
+                    std::pair{"Statique_ssl", "Dynamique"}, std::pair{"Statique_ssl", "Statique"}),
+    [](const testing::TestParamInfo<ChangementDeModeTest::ParamType>& cas) {
+        return std::string(cas.param.first) + "Vers" + cas.param.second;
+    });
+
+// A republication after a small change: "Générer" and "Transférer", then a page other than the
+// home page changed, or deleted, and "Générer" (not forced) and "Transférer" again. The site's
+// address still serves the home page, byte for byte (Debian's Apache, which names index.html
+// before index.php; lighttpd, which runs the server-side includes), and the server holds every
+// file that a whole generation of the site as it now stands writes, with its bytes: no file of
+// the site was written the second time from a partial view of it. In each mode, with an intro
+// page and without.
+enum class Changement { PageModifiee, PageSupprimee };
+
+class RepublicationTest : public TransfertSiteGenereTest,
+                          public testing::WithParamInterface<std::tuple<const char*, bool, Changement>>
+{
+protected:
+    void supprimer(int32_t numero)
+    {
+        webpage page;
+        ASSERT_TRUE(page.Ouvrir(numero, &con, false));
+        CommandesPages::SupprimerPage(con, page, numero, false, false);
+    }
+
+    // What a visitor gets at the site's address.
+    QByteArray pageDAccueil(const QString& option)
+    {
+        ClientHttpDeTest visiteur;
+        if (option == QLatin1String("Statique_ssl")) {
+            ServeurLighttpdDeTest http(www());
+            EXPECT_TRUE(http.Demarre()) << http.Erreur().toStdString();
+            return visiteur.Lire(http.Adresse()).corps;
+        }
+        ServeurApacheDeTest http(www(), false,
+                                 option == QLatin1String("Dynamique") ? ServeurApacheDeTest::PHP::ModPhp
+                                                                      : ServeurApacheDeTest::PHP::Sans);
+        EXPECT_TRUE(http.Demarre()) << http.Erreur().toStdString();
+        const auto reponse = visiteur.Lire(http.Adresse());
+        EXPECT_EQ(reponse.statut, 200);
+        return reponse.corps;
+    }
+};
+
+TEST_P(RepublicationTest, KeepsTheHomePageAndWritesWhatAWholeGenerationWrites)
+{
+    const auto [mode, intro, changement] = GetParam();
+    const QString option = QString::fromLatin1(mode);
+    if (!intro)
+        supprimer(7);
+    generer(option);
+    messages.Effacer();
+    transferer(option);
+    ASSERT_EQ(SansBilan(messages.Textes()), QStringList());
+    const QByteArray accueil = pageDAccueil(option);
+    ASSERT_FALSE(accueil.isEmpty());
+    ASSERT_NE(accueil, contenuDossier(www()).value(QStringLiteral("pages/index.html")));
+
+    if (changement == Changement::PageModifiee)
+        con.Execute(QStringLiteral("UPDATE Page SET ModifPage = True WHERE NumPage = 2"));
+    else
+        supprimer(3);
+    messages.Effacer();
+    messages.Reponses << vbOK << vbOK << vbNo; // the static modes' two warnings, no transfer
+    GenerationSite::Exporter_Click();
+    messages.Effacer();
+    transferer(option);
+    EXPECT_EQ(pageDAccueil(option), accueil);
+
+    const auto serveur = contenuDossier(www());
+    for (const auto& [fichier, octets] : siteEntier(option).asKeyValueRange())
+        EXPECT_EQ(serveur.value(fichier), octets) << fichier.toStdString();
+}
+
+std::string nomCas(const testing::TestParamInfo<RepublicationTest::ParamType>& cas)
+{
+    const auto& [mode, intro, changement] = cas.param;
+    return std::string(mode) + (intro ? "AvecIntro" : "SansIntro")
+        + (changement == Changement::PageModifiee ? "PageModifiee" : "PageSupprimee");
+}
+
+INSTANTIATE_TEST_SUITE_P(ChaqueMode, RepublicationTest,
+                         testing::Combine(testing::Values("Statique", "Statique_ssl", "Dynamique"), testing::Bool(),
+                                          testing::Values(Changement::PageModifiee, Changement::PageSupprimee)),
+                         nomCas);
