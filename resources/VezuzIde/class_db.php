@@ -443,7 +443,7 @@ function ovx_taille_lisible($octets)
     return $octets . "\xa0octets";
 }
 
-// ' pour "Photo"' after "Le fichier envoy\xe9", or nothing when the page does not know the field.
+// The field in the messages above (' pour "Photo"'), or nothing when the page does not know it.
 function ovx_pour_champ($libelle)
 {
     return $libelle === null || $libelle === '' ? '' : ' pour "' . $libelle . '"';

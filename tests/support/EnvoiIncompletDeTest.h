@@ -12,7 +12,7 @@
 // whole request over its limit on a post (the page gets nothing, the field's name neither), a
 // file over the form's own limit (MAX_FILE_SIZE sent before it), a file cut off on the way.
 //   for (const EnvoiIncompletDeTest& envoi : EnvoiIncompletDeTest::Tous())
-//       envoi.Envoyer(visiteur, url, champs, "12Photo").Texte().contains(envoi.Message("Photo"))
+//       envoi.Envoyer(visiteur, url, champs, "12Photo").Texte().contains(envoi.MessageHtml("Photo"))
 struct EnvoiIncompletDeTest
 {
     const char* nom;
