@@ -68,8 +68,12 @@ QString ControlesServeur::Lignes(const QList<ChampServeur>& champs, Connexion* c
                                  QStringLiteral("Saisie de ") + libelle
                                      + QStringLiteral(" incorrect! Veuillez saisir suivant le masque:") + leMasque);
         }
+        // A file that did not arrive whole is refused with the site's words for it (class_db.php),
+        // not for its kind.
         if (champ.EstFichier())
-            lignes += erreur(QStringLiteral("!ovx_fichier_accepte(") + champ.NomPhp() + QStringLiteral(", ")
+            lignes += erreur(QStringLiteral("ovx_fichier_entier(") + champ.NomPhp() + QStringLiteral(", ")
+                                 + WebUtils::LitteralPhp(champ.libelle) + QStringLiteral(", $erreurs) && !ovx_fichier_accepte(")
+                                 + champ.NomPhp() + QStringLiteral(", ")
                                  + tableauPhp(Extensions(champ, con))
                                  + (champ.type == TablesDonnees::FichierImage ? QStringLiteral(", true)")
                                                                                : QStringLiteral(", false)")),

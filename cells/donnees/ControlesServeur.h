@@ -9,8 +9,8 @@ class Connexion;
 
 // The PHP lines by which a data-table object's page checks the posted fields again before it
 // uses them, as the form's script checks them in the browser: required fields, lengths, masks,
-// file types, and record numbers of relations. Each refused value adds its message to $erreurs;
-// the page stores nothing when $erreurs holds one.
+// files that did not arrive whole, file types, and record numbers of relations. Each refused
+// value adds its message to $erreurs; the page stores nothing when $erreurs holds one.
 class ControlesServeur
 {
 public:

@@ -312,7 +312,8 @@ QString ScriptModListe::entrees(int32_t table)
         } else if (type == TablesDonnees::FichierImage) {
             const QString nom = litteral(QString::number(table) + WebUtils::SupprimeAccents(colonne));
             m_upload = true;
-            l << QStringLiteral("<?php $File = ovx_fichier_envoye(") + nom + QStringLiteral(", true);")
+            l << QStringLiteral("<?php $File = ovx_fichier_envoye(") + nom + QStringLiteral(", ")
+                     + litteral(champs.Texte("codecritere")) + QStringLiteral(", true);")
               << QStringLiteral("if ($File !== null) {") << affectation + QStringLiteral(" $debval[] = $File;")
               << QStringLiteral("}") << QStringLiteral("unset($File); ?>");
         } else if (montre) {

@@ -11,7 +11,9 @@
 // with the visitor's address to reply to.
 // A post goes only with the session's token, which the form asks of envoimail.php?jeton=1 as it
 // is sent (its page may be a plain file), only within the address's allowance, and with an
-// attached file only of the kinds the site takes from visitors.
+// attached file only of the kinds the site takes from visitors. A file that did not arrive whole
+// (beyond the server's limits: 413, cut off on the way: 400) is said in the words of every page
+// of the site that takes one (class_db.php).
 
 require __DIR__ . '/class_db.php';
 
@@ -23,7 +25,6 @@ const OVX_PIECE_REFUSEE = "Ce type de fichier ne peut pas \xeatre joint au messa
 const OVX_ENVOI_ECHOUE = "Le message n'a pas pu \xeatre envoy\xe9.";
 const OVX_ENVOI_REUSSI = "Votre message a \xe9t\xe9 envoy\xe9.";
 const OVX_REQUETE_REFUSEE = "Requ\xeate refus\xe9e.";
-const OVX_PIECE_TROP_GRANDE = "Le fichier joint est trop volumineux : la taille maximale est de %s.";
 
 // The answer: status and text (Windows-1252), and nothing more is done. The form's own script
 // sends the message from its page and shows the bare text there, in the site's frame, where the
@@ -41,38 +42,6 @@ function ovx_reponse($statut, $texte)
     echo '<!DOCTYPE html><html><head><meta charset="windows-1252"><title>', ovx_html($texte), '</title></head>',
         '<body><p>', ovx_html($texte), '</p></body></html>';
     exit;
-}
-
-// A size as php.ini writes it ("8M", "512K", "1G" or bytes), in bytes.
-function ovx_octets_ini($valeur)
-{
-    $valeur = trim((string)$valeur);
-    $multiple = ['K' => 1024, 'M' => 1048576, 'G' => 1073741824][strtoupper(substr($valeur, -1))] ?? 1;
-    return (int)((float)$valeur * $multiple);
-}
-
-// The largest file a visitor may join: the smaller of the server's limits on an uploaded file
-// and on a whole post (0 stands for no limit).
-function ovx_taille_permise()
-{
-    $limites = array_filter([ovx_octets_ini(ini_get('upload_max_filesize')), ovx_octets_ini(ini_get('post_max_size'))]);
-    return $limites ? min($limites) : 0;
-}
-
-// "8 Mo", "512 Ko", "1,5 Go".
-function ovx_taille_lisible($octets)
-{
-    foreach ([[1073741824, 'Go'], [1048576, 'Mo'], [1024, 'Ko']] as [$unite, $nom]) {
-        if ($octets >= $unite) {
-            return str_replace('.', ',', (string)round($octets / $unite, 1)) . ' ' . $nom;
-        }
-    }
-    return $octets . ' octets';
-}
-
-function ovx_piece_trop_grande()
-{
-    ovx_reponse(413, sprintf(OVX_PIECE_TROP_GRANDE, ovx_taille_lisible(ovx_taille_permise())));
 }
 
 function ovx_refuser()
@@ -259,9 +228,8 @@ if (!is_file($configuration) || $_SERVER['REQUEST_METHOD'] !== 'POST') {
 $formulaire = require $configuration;
 // A post beyond the server's limit reaches the script emptied of its fields, its file and its
 // token: the visitor is told that the file is too large rather than that the request expired.
-$limitePost = ovx_octets_ini(ini_get('post_max_size'));
-if (!$_POST && !$_FILES && $limitePost > 0 && (int)($_SERVER['CONTENT_LENGTH'] ?? 0) > $limitePost) {
-    ovx_piece_trop_grande();
+if (ovx_post_trop_grand()) {
+    ovx_reponse(413, ovx_message_trop_grand());
 }
 if (!ovx_jeton_valide()) {
     ovx_reponse(403, OVX_JETON_PERIME);
@@ -309,8 +277,10 @@ foreach ($formulaire['champs'] as $champ) {
             if ($piece !== null || !is_array($fichier) || ($fichier['error'] ?? null) === UPLOAD_ERR_NO_FILE) {
                 break;
             }
-            if (in_array($fichier['error'] ?? null, [UPLOAD_ERR_INI_SIZE, UPLOAD_ERR_FORM_SIZE], true)) {
-                ovx_piece_trop_grande();
+            $incomplet = ovx_envoi_incomplet($fichier, $libelle);
+            if ($incomplet !== null) {
+                $statut = $incomplet === OVX_ENVOI_IMPOSSIBLE ? 500 : (ovx_envoi_trop_grand($fichier) ? 413 : 400);
+                ovx_reponse($statut, $incomplet);
             }
             if (!ovx_envoi_permis($fichier, [], false)) {
                 ovx_reponse(400, OVX_PIECE_REFUSEE);

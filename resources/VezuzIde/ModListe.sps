@@ -103,23 +103,41 @@ function ovx_retour($adresse)
     exit;
 }
 
-// The picture or file sent in field $nom saved in the site's fichiers folder, under the rule of
-// every form of the site (class_db.php); null when nothing was sent or the kind is not taken.
-// When the folder takes no file the page ends with the message, before anything is changed.
-function ovx_fichier_envoye($nom, $image, array $extensions = [])
+// The page ends with the message alone, before anything is changed; the visitor goes back to the
+// form he filled.
+function ovx_fin_envoi($texte)
 {
+    while (ob_get_level() > 0) {
+        ob_end_clean();
+    }
+    echo '<html><body><p>' . ovx_html($texte) . '</p><p><a href="javascript:history.back()">Retour</a></p></body></html>';
+    exit;
+}
+
+// The picture or file sent in field $nom (its label $libelle) saved in the site's fichiers folder,
+// under the rule of every form of the site (class_db.php); null when nothing was sent or the kind
+// is not taken. When the file did not arrive whole or the folder takes no file, the page ends
+// with the message.
+function ovx_fichier_envoye($nom, $libelle, $image, array $extensions = [])
+{
+    $incomplet = ovx_envoi_incomplet($_FILES[$nom] ?? null, $libelle);
+    if ($incomplet !== null) {
+        ovx_fin_envoi($incomplet);
+    }
     if (!isset($_FILES[$nom]) || !is_array($_FILES[$nom]) || !ovx_envoi_permis($_FILES[$nom], $extensions, $image)) {
         return null;
     }
     $fichier = ovx_ranger_envoi($_FILES[$nom]);
     if ($fichier === null) {
-        while (ob_get_level() > 0) {
-            ob_end_clean();
-        }
-        echo '<html><body><p>' . ovx_html(OVX_ENVOI_IMPOSSIBLE) . '</p></body></html>';
-        exit;
+        ovx_fin_envoi(OVX_ENVOI_IMPOSSIBLE);
     }
     return $fichier;
+}
+
+// A post beyond the server's limit comes without its fields, its files and its token: the
+// visitor is told that his file was too large rather than refused.
+if (ovx_post_trop_grand()) {
+    ovx_fin_envoi(ovx_message_trop_grand());
 }
 ?><!DOCTYPE html>
 <html>

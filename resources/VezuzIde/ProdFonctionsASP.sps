@@ -151,6 +151,19 @@ function ovx_fichier_envoye($nom)
     return isset($_FILES[$nom]['error']) && !is_array($_FILES[$nom]['error']) && $_FILES[$nom]['error'] !== UPLOAD_ERR_NO_FILE;
 }
 
+// False, with the site's words for it in $erreurs, when the file sent for the field (its label
+// $libelle) did not arrive whole: too large for the server, cut off on the way. Its kind is then
+// not judged.
+function ovx_fichier_entier($nom, $libelle, array &$erreurs)
+{
+    $incomplet = ovx_envoi_incomplet($_FILES[ovx_nom_poste($nom)] ?? null, $libelle);
+    if ($incomplet === null) {
+        return true;
+    }
+    $erreurs[] = $incomplet;
+    return false;
+}
+
 // True when no file was sent for the field or when the one sent is of a kind it takes.
 function ovx_fichier_accepte($nom, array $extensions, $image)
 {

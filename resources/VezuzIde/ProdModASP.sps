@@ -22,7 +22,10 @@ $erreurs = [];
 $numtablesel = null;
 $refus = '';
 $supprime = false;
-if ($Action === 1) {
+// A post beyond the server's limit comes without its fields nor its files.
+if (ovx_post_trop_grand()) {
+    $refus = ovx_message_trop_grand();
+} elseif ($Action === 1) {
     $offert = in_array($NumTable, $tablesObjet, true) ? ovx_enregistrement_offert($NumTable, $NumProd, 2) : null;
     if ($offert === null) {
         $refus = 'Cet enregistrement ne peut pas être supprimé.';

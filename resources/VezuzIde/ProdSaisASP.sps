@@ -16,9 +16,12 @@ $finstr = '';
 $valeurs = [];
 $erreurs = [];
 $refus = '';
-// The table and the right first: nothing is read nor saved for a refused visitor.
+// The table and the right first: nothing is read nor saved for a refused visitor. A post beyond
+// the server's limit comes without its fields nor its files: the visitor is told it was too large.
 $demandee = preg_match('/^Table([0-9]{1,9})$/', $TypeProduits, $m) === 1 ? (int)$m[1] : null;
-if ($_SERVER['REQUEST_METHOD'] !== 'POST' || $demandee === null || !in_array($demandee, $tablesObjet, true)) {
+if (ovx_post_trop_grand()) {
+    $refus = ovx_message_trop_grand();
+} elseif ($_SERVER['REQUEST_METHOD'] !== 'POST' || $demandee === null || !in_array($demandee, $tablesObjet, true)) {
     $refus = "Aucun enregistrement n'a été envoyé.";
 } elseif (!ovx_jeton_valide()) {
     $refus = OVX_JETON_PERIME;

@@ -410,6 +410,97 @@ const OVX_ENVOIS_ORDINAIRES = ['jpg', 'jpeg', 'gif', 'png', 'pdf', 'txt', 'rtf',
 
 const OVX_ENVOI_IMPOSSIBLE = "Le fichier envoy\xe9 n'a pas pu \xeatre enregistr\xe9 sur le site, veuillez recommencer plus tard.";
 
+// What a visitor is told of a file that did not arrive whole, on every page that takes one: %s
+// stands for ' pour "<the field's label>"' when the page knows the field, for nothing otherwise.
+const OVX_ENVOI_TROP_GRAND = "Le fichier envoy\xe9%s est trop volumineux\xa0: la taille maximale accept\xe9e est de %s.";
+const OVX_ENVOI_TROP_GRAND_SANS_LIMITE = "Le fichier envoy\xe9%s est trop volumineux.";
+const OVX_ENVOI_INTERROMPU = "Le fichier envoy\xe9%s n'est pas arriv\xe9 en entier, veuillez recommencer.";
+
+// A size as php.ini writes it ("8M", "512K", "1G" or bytes), in bytes.
+function ovx_octets_ini($valeur)
+{
+    $valeur = trim((string)$valeur);
+    $multiple = ['K' => 1024, 'M' => 1048576, 'G' => 1073741824][strtoupper(substr($valeur, -1))] ?? 1;
+    return (int)((float)$valeur * $multiple);
+}
+
+// The largest file a visitor may send: the smaller of the server's limits on an uploaded file
+// and on a whole post (0 when the server sets neither).
+function ovx_taille_permise()
+{
+    $limites = array_filter([ovx_octets_ini(ini_get('upload_max_filesize')), ovx_octets_ini(ini_get('post_max_size'))]);
+    return $limites ? min($limites) : 0;
+}
+
+// "8 Mo", "512 Ko", "1,5 Go", figure and unit held on one line.
+function ovx_taille_lisible($octets)
+{
+    foreach ([[1073741824, 'Go'], [1048576, 'Mo'], [1024, 'Ko']] as [$unite, $nom]) {
+        if ($octets >= $unite) {
+            return str_replace('.', ',', (string)round($octets / $unite, 1)) . "\xa0" . $nom;
+        }
+    }
+    return $octets . "\xa0octets";
+}
+
+// The field in the messages above (' pour "Photo"'), or nothing when the page does not know it.
+function ovx_pour_champ($libelle)
+{
+    return $libelle === null || $libelle === '' ? '' : ' pour "' . $libelle . '"';
+}
+
+// The words for a file too large for the server, with the server's limit, or the form's own
+// ($limiteFormulaire bytes) when it is smaller; $libelle names the field it was sent for, when
+// the page knows it.
+function ovx_message_trop_grand($libelle = null, $limiteFormulaire = 0)
+{
+    $permise = ovx_taille_permise();
+    if ($limiteFormulaire > 0 && ($permise === 0 || $limiteFormulaire < $permise)) {
+        $permise = (int)$limiteFormulaire;
+    }
+    return $permise > 0 ? sprintf(OVX_ENVOI_TROP_GRAND, ovx_pour_champ($libelle), ovx_taille_lisible($permise))
+                        : sprintf(OVX_ENVOI_TROP_GRAND_SANS_LIMITE, ovx_pour_champ($libelle));
+}
+
+// True when the request is a post beyond the server's limit on a whole post: PHP hands the page
+// neither its fields nor its files (the session's token with them), so that the page says so
+// rather than that nothing was sent or that the request expired.
+function ovx_post_trop_grand()
+{
+    $limite = ovx_octets_ini(ini_get('post_max_size'));
+    return ($_SERVER['REQUEST_METHOD'] ?? '') === 'POST' && !$_POST && !$_FILES && $limite > 0
+        && (int)($_SERVER['CONTENT_LENGTH'] ?? 0) > $limite;
+}
+
+// True when an entry of $_FILES holds a file beyond the server's limit on a file, or beyond the
+// form's own.
+function ovx_envoi_trop_grand($fichier)
+{
+    $erreur = is_array($fichier) ? ($fichier['error'] ?? null) : null;
+    return $erreur === UPLOAD_ERR_INI_SIZE || $erreur === UPLOAD_ERR_FORM_SIZE;
+}
+
+// The words for an entry of $_FILES whose file did not arrive whole: too large, cut off on the
+// way, or not kept by the server; null when it came whole or when no file was sent.
+function ovx_envoi_incomplet($fichier, $libelle = null)
+{
+    $erreur = is_array($fichier) ? ($fichier['error'] ?? null) : null;
+    if ($erreur === UPLOAD_ERR_FORM_SIZE) {
+        // The limit the form posted before its file, as PHP read it.
+        return ovx_message_trop_grand($libelle, (int)ovx_recu($_POST, 'MAX_FILE_SIZE'));
+    }
+    if ($erreur === UPLOAD_ERR_INI_SIZE) {
+        return ovx_message_trop_grand($libelle);
+    }
+    if ($erreur === UPLOAD_ERR_PARTIAL) {
+        return sprintf(OVX_ENVOI_INTERROMPU, ovx_pour_champ($libelle));
+    }
+    if (in_array($erreur, [UPLOAD_ERR_NO_TMP_DIR, UPLOAD_ERR_CANT_WRITE, UPLOAD_ERR_EXTENSION], true)) {
+        return OVX_ENVOI_IMPOSSIBLE;
+    }
+    return null;
+}
+
 // Kinds that a web server runs or that a browser opens as a page of the site, with its
 // scripts (XML kinds among them: a browser renders them as documents that run script): refused
 // even when a designer lists them. The studio reads this pattern to warn the designer.

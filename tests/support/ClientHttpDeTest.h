@@ -97,6 +97,26 @@ public:
         return attendre(reponse);
     }
 
+    // The same form whose last file stops short, as when the visitor's connection breaks while it
+    // is sent: the server reads the fields before it and takes the file as cut off.
+    Reponse PosterFichiersInterrompus(const QString& url, const Champs& champs, const QList<Fichier>& fichiers)
+    {
+        const QByteArray frontiere = QByteArrayLiteral("frontiere-de-test-0123456789");
+        QByteArray corps;
+        for (const auto& [nom, valeur] : avecJoints(champs))
+            corps += "--" + frontiere + "\r\nContent-Disposition: form-data; name=\"" + encoder(nom) + "\"\r\n\r\n"
+                     + encoder(valeur) + "\r\n";
+        for (const Fichier& fichier : fichiers)
+            corps += "--" + frontiere + "\r\nContent-Disposition: form-data; name=\"" + encoder(fichier.champ)
+                     + "\"; filename=\"" + encoder(fichier.nom) + "\"\r\nContent-Type: application/octet-stream\r\n\r\n"
+                     + fichier.octets + "\r\n";
+        // Neither the last file's end nor the closing boundary comes.
+        corps.chop(2);
+        QNetworkRequest r = requete(url);
+        r.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=" + frontiere));
+        return attendre(m_reseau.post(r, corps));
+    }
+
 private:
     static QByteArray encoder(const QString& texte);
 

@@ -248,7 +248,7 @@ TEST_F(ModListeTest, TheFormShowsEachKindAndTheUpdateWritesOnlyWhatItShows)
         QStringLiteral("<?php if (ovx_recu($_POST, '3Produit') !== null) { $debstr .= ', `Produit` = ?'; "
                        "$debval[] = (string)ovx_recu($_POST, '3Produit'); } ?>"),
         QStringLiteral("<?php if ((ovx_recu($_POST, '3Recu') ?? '') === '') {\r\n$debstr .= ', `Reçu` = ?'; $debval[] = '0';"),
-        QStringLiteral("<?php $File = ovx_fichier_envoye('3Image', true);"),
+        QStringLiteral("<?php $File = ovx_fichier_envoye('3Image', 'Image', true);"),
         // the checks before any change
         QStringLiteral("<?php if (!ovx_droit_liste(3, ($NumProdcourant === '' ? $NumProd : (int)$NumProdcourant), 1)) ovx_refus(); ?>"),
         QStringLiteral("<?php if (!ovx_jeton_valide()) ovx_refus(); ?>"),

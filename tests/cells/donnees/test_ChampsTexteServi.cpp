@@ -1,10 +1,13 @@
 // A bound text served by PHP's own server over a MariaDB server of the test's own: its fields in
 // a catalogue line, and ModListe<n>.php changing and deleting a listed record through real
-// requests that keep a session cookie.
+// requests that keep a session cookie, and saying a picture that does not arrive whole.
 #include "metabase/ScriptTablesSite.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "tests/cells/donnees/ChampsTexteDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/ConnexionMembreDeTest.h"
+#include "tests/support/EnvoiIncompletDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 #include "tests/support/SiteServiDeTest.h"
@@ -377,6 +380,40 @@ TEST_F(ChampsTexteServiTest, ModListeSavesAPictureAndRefusesAScript)
     EXPECT_EQ(FichierTexte::LireOctets(site + QStringLiteral("/fichiers/") + image).left(6), QByteArray("GIF89a"));
     EXPECT_EQ(FichierTexte::Lire(site + QStringLiteral("/fichiers/vacances.gif")), QStringLiteral("déjà là"));
     EXPECT_EQ(QDir(site + QStringLiteral("/fichiers")).entryList(QDir::Files, QDir::Name), (QStringList{"vacances.gif", image}));
+}
+
+// A picture that does not reach ModListe whole, in each of the ways of EnvoiIncompletDeTest: the
+// page says so in the words of every page of the site that takes a file, with a way back to the
+// form, and changes nothing.
+TEST_F(ChampsTexteServiTest, ModListeSaysAPictureThatDoesNotArriveWholeAndChangesNothing)
+{
+    champ(tableAvis, QStringLiteral("Image"), 8, 2);
+    s_base->Sql(QStringLiteral("USE site; ALTER TABLE Table%1 ADD COLUMN Image TEXT;").arg(tableAvis));
+    WebTexte t;
+    t.Ouvrir(numero, &con());
+    int32_t page = 0;
+    FichierTexte::Ecrire(site + QStringLiteral("/pages/ModListe%1.php").arg(numero), t.ExporterASP(page));
+    ServeurPhpDeTest limite(site, EnvoiIncompletDeTest::OptionsPhp());
+    ASSERT_TRUE(limite.Demarre()) << limite.Erreur().toStdString();
+
+    ClientHttpDeTest visiteur;
+    const QString script = limite.Adresse() + QStringLiteral("pages/ModListe%1.php?NumTableSel=%2&").arg(numero).arg(tableAvis);
+    const auto formulaire = visiteur.Lire(script + QStringLiteral("Action=Modif&NumProd=4&NumPagePrec=catalogue&NumProdPrec=1"));
+    ASSERT_EQ(formulaire.statut, 200);
+    visiteur.joints = {{QStringLiteral("ovx_jeton"), ConnexionMembreDeTest::Jeton(formulaire.Texte())}};
+    const QString avis = QString::number(tableAvis);
+    for (const EnvoiIncompletDeTest& envoi : EnvoiIncompletDeTest::Tous()) {
+        SCOPED_TRACE(envoi.nom);
+        const auto reponse =
+            envoi.Envoyer(visiteur, script + QStringLiteral("NumProdcourant=4&NumProdprec=1&NumPageprec=catalogue&Action=Modif"),
+                          {{avis + QStringLiteral("Commentaire"), QStringLiteral("Changé")}}, avis + QStringLiteral("Image"));
+        EXPECT_EQ(reponse.statut, 200);
+        EXPECT_EQ(reponse.Texte(), QStringLiteral("<html><body><p>") + envoi.MessageHtml(QStringLiteral("Image"))
+                                       + QStringLiteral("</p><p><a href=\"javascript:history.back()\">Retour</a></p></body></html>"));
+    }
+    EXPECT_EQ(serveur(QStringLiteral("SELECT num, Image, Commentaire, EtatProduit FROM Table%1 WHERE num = 4").arg(tableAvis)),
+              QStringLiteral("4\tNULL\tTrès bien\tAncien\n"));
+    EXPECT_EQ(QDir(site + QStringLiteral("/fichiers")).entryList(QDir::Files), QStringList());
 }
 
 } // namespace

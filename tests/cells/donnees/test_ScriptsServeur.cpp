@@ -124,7 +124,7 @@ TEST_F(ScriptsServeurTest, InputBuildsTheColumnsAndPlaceholdersOfTheNewRecord)
 $numtable = %1;
 if (ovx_longueur(ovx_requete('%1Garage')) > 255) { $erreurs[] = 'Saisie de "Garage" trop longue! Veuillez saisir au plus 255 caractères.'; }
 if (ovx_longueur(ovx_requete('%1Ville')) > 255) { $erreurs[] = 'Saisie de "Ville" trop longue! Veuillez saisir au plus 255 caractères.'; }
-if (!ovx_fichier_accepte('%1Photo', ['jpg', 'jpeg', 'gif', 'png'], true)) { $erreurs[] = 'Format de fichier incorrect pour "Photo" !'; }
+if (ovx_fichier_entier('%1Photo', 'Photo', $erreurs) && !ovx_fichier_accepte('%1Photo', ['jpg', 'jpeg', 'gif', 'png'], true)) { $erreurs[] = 'Format de fichier incorrect pour "Photo" !'; }
 
 if (ovx_requete('%1Garage') !== "") { 
 if ($boolfirst == false) {
@@ -213,7 +213,7 @@ break;
 
  Case "Table%2":
 $numtable = %2;
-if (!ovx_fichier_accepte('%2Plan', ['pdf'], false)) { $erreurs[] = 'Format de fichier incorrect pour "Plan" !'; }
+if (ovx_fichier_entier('%2Plan', 'Plan', $erreurs) && !ovx_fichier_accepte('%2Plan', ['pdf'], false)) { $erreurs[] = 'Format de fichier incorrect pour "Plan" !'; }
 
 if (count($_FILES) >= 1) {
 $File = $erreurs ? null : ovx_fichier('%2Plan', ['pdf'], false, $erreurs);
@@ -261,7 +261,7 @@ TEST_F(ScriptsServeurTest, TheServerChecksWhatTheFormsCheck)
 if (ovx_longueur(ovx_requete('%1Code')) > 255) { $erreurs[] = 'Saisie de "L\'été" trop longue! Veuillez saisir au plus 255 caractères.'; }
 if (ovx_requete('%1Code') !== '' && !ovx_masque(ovx_requete('%1Code'), '##?\'')) { $erreurs[] = 'Saisie de "L\'été" incorrect! Veuillez saisir suivant le masque:##?\''; }
 if (!ovx_fichier_envoye('%1Plan')) { $erreurs[] = 'La saisie de "Plan" est obligatoire!'; }
-if (!ovx_fichier_accepte('%1Plan', [], false)) { $erreurs[] = 'Format de fichier incorrect pour "Plan" !'; }
+if (ovx_fichier_entier('%1Plan', 'Plan', $erreurs) && !ovx_fichier_accepte('%1Plan', [], false)) { $erreurs[] = 'Format de fichier incorrect pour "Plan" !'; }
 if (ovx_longueur(ovx_requete('%1Lien')) > 255) { $erreurs[] = 'Saisie de "Lien" trop longue! Veuillez saisir au plus 255 caractères.'; }
 if (ovx_requete('%1Lien') !== '' && ovx_entier(ovx_requete('%1Lien')) === null) { $erreurs[] = 'Saisie de "Lien" incorrect!'; }
 )x")

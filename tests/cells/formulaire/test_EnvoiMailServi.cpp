@@ -9,6 +9,7 @@
 #include "tests/cells/formulaire/ProjetFormulaire.h"
 
 #include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/EnvoiIncompletDeTest.h"
 #include "tests/studio/generation/Validateurs.h"
 #include "tests/support/ServeurPhpDeTest.h"
 
@@ -445,18 +446,16 @@ TEST_F(EnvoiMailServi, AFailedSendingSaysSo)
         << reponse.Texte().toStdString();
 }
 
-// A file beyond the server's limits is answered in words, with the limit, on the form's page
-// where the visitor keeps what he typed: beyond the limit of a post, PHP drops the whole body
-// (the session's token with it); beyond that of a file, the file alone. Nothing is sent.
-TEST_F(EnvoiMailServi, AFileTooLargeIsSaidWithTheLimit)
+// A file that does not arrive whole is answered in the words of every page of the site that
+// takes a file (EnvoiIncompletDeTest), with the limit, on the form's page where the visitor keeps
+// what he typed: beyond the limit of a post, PHP drops the whole body (the session's token with
+// it); beyond that of a file, the file alone. Too large is 413, cut off 400. Nothing is sent.
+TEST_F(EnvoiMailServi, AFileThatDoesNotArriveWholeIsSaidWithTheLimit)
 {
-    ServeurPhpDeTest limite(stockage.path(),
-                            {QStringLiteral("-d"), QStringLiteral("post_max_size=1M"), QStringLiteral("-d"),
-                             QStringLiteral("upload_max_filesize=256K"), QStringLiteral("-d"),
-                             QStringLiteral("sendmail_path=") + QStringLiteral(ORVANE_CAPTURE_MAIL) + QStringLiteral(" '")
-                                 + courrier.path() + QLatin1Char('\'')});
+    const QString sendmail =
+        QStringLiteral("sendmail_path=") + QStringLiteral(ORVANE_CAPTURE_MAIL) + QStringLiteral(" '") + courrier.path() + QLatin1Char('\'');
+    ServeurPhpDeTest limite(stockage.path(), EnvoiIncompletDeTest::OptionsPhp() + QStringList{QStringLiteral("-d"), sendmail});
     ASSERT_TRUE(limite.Demarre()) << limite.Erreur().toStdString();
-    const QString tropGrand = QStringLiteral("Le fichier joint est trop volumineux : la taille maximale est de 256 Ko.");
 
     const QString remplir = QStringLiteral(
         "var f = document.forms.form;f.elements['Votre nom'].value = 'Jérôme';"
@@ -464,19 +463,20 @@ TEST_F(EnvoiMailServi, AFileTooLargeIsSaidWithTheLimit)
         "dt.items.add(new File([new Uint8Array(3 * 1024 * 1024)], 'plan.pdf', {type: 'application/pdf'}));"
         "f.elements['fichier'].files = dt.files;f.requestSubmit();");
     EXPECT_EQ(envoyerDansLeNavigateur(QUrl(limite.Adresse() + QStringLiteral("pages/contact.php")), remplir),
-              tropGrand + QStringLiteral("|Jérôme"));
+              QStringLiteral("Le fichier envoyé est trop volumineux\u00a0: la taille maximale acceptée est de 64\u00a0Ko."
+                             "|Jérôme"));
 
     ClientHttpDeTest visiteur;
     const QString adresse = limite.Adresse() + QStringLiteral("include/envoimail.php");
     visiteur.joints = {{"ovx_jeton", QString::fromLatin1(visiteur.Lire(adresse + QStringLiteral("?jeton=1")).corps)}};
-    for (const qsizetype taille : {qsizetype(2 * 1024 * 1024), qsizetype(512 * 1024)}) {
-        SCOPED_TRACE(taille);
-        const auto reponse = visiteur.PosterFichiers(
-            adresse + QStringLiteral("?formulaire=") + QString::number(f.NumEmail),
-            {{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", "visiteur@exemple.org"}},
-            {{"fichier", QStringLiteral("plan.pdf"), QByteArray(taille, 'x')}});
-        EXPECT_EQ(reponse.statut, 413);
-        EXPECT_TRUE(reponse.Texte().contains(QStringLiteral("<p>") + tropGrand + QStringLiteral("</p>")))
+    for (const EnvoiIncompletDeTest& envoi : EnvoiIncompletDeTest::Tous()) {
+        SCOPED_TRACE(envoi.nom);
+        const auto reponse = envoi.Envoyer(visiteur, adresse + QStringLiteral("?formulaire=") + QString::number(f.NumEmail),
+                                           {{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", "visiteur@exemple.org"}},
+                                           QStringLiteral("fichier"));
+        EXPECT_EQ(reponse.statut, envoi.interrompu ? 400 : 413);
+        EXPECT_TRUE(reponse.Texte().contains(QStringLiteral("<p>") + envoi.MessageHtml(QStringLiteral("Pièce jointe"))
+                                             + QStringLiteral("</p>")))
             << reponse.Texte().left(2000).toStdString();
     }
     EXPECT_EQ(messages(), QStringList());

@@ -2,7 +2,7 @@
 // the test's own, its tables and records sent by the designer's script: the pictures and sheets
 // of the records reach the site under the names its pages link to, every page a visitor meets
 // parses, and the search results sit in the rows of a table; a request value sent as a list is
-// taken as absent, without a word of PHP's.
+// taken as absent, without a word of PHP's; a picture that does not arrive whole is said so.
 #include "cells/texte/FragmentsChampsPhp.h"
 #include "metabase/MiseAJourBase.h"
 #include "metabase/ScriptTablesSite.h"
@@ -11,13 +11,16 @@
 #include "tests/studio/generation/BoutiqueDeTest.h"
 #include "tests/support/ClientHttpDeTest.h"
 #include "tests/support/ConnexionMembreDeTest.h"
+#include "tests/support/EnvoiIncompletDeTest.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 #include "tests/support/SiteServiDeTest.h"
 #include "webutils/TexteHtml.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
 #include <memory>
 
@@ -413,6 +416,69 @@ TEST_F(BoutiqueServieTest, AVisitorWhoAddsARecordIsToldSo)
     ClientHttpDeTest autre;
     EXPECT_FALSE(autre.Lire(php->Adresse() + arrivee).Texte().contains(QStringLiteral("annonce")));
     EXPECT_TRUE(visiteur.Lire(php->Adresse() + page(pageCatalogue)).Texte().contains(QStringLiteral("Cantal")));
+}
+
+// A picture that does not reach the shop's input or modification form whole, in each of the ways
+// of EnvoiIncompletDeTest: the page says so in the words of every page of the site that takes a
+// file, naming the field and the server's limit, and not that nothing was sent nor that the
+// file's kind is wrong. No cheese is added or changed, and no file kept.
+TEST_F(BoutiqueServieTest, APictureThatDoesNotArriveWholeIsSaidAndNothingIsStored)
+{
+    ServeurPhpDeTest limite(dossier, EnvoiIncompletDeTest::OptionsPhp());
+    ASSERT_TRUE(limite.Demarre()) << limite.Erreur().toStdString();
+    const QString p = QString::number(table);
+    ClientHttpDeTest visiteur;
+    const auto saisie = visiteur.Lire(limite.Adresse() + page(pageSaisie));
+    static const QRegularExpression action(QStringLiteral("<form [^>]*action=\"([^\"]+)\""));
+    const QString scriptSaisie = action.match(saisie.Texte()).captured(1);
+    ASSERT_FALSE(scriptSaisie.isEmpty()) << saisie.Texte().toStdString();
+    visiteur.joints = {{QStringLiteral("ovx_jeton"), ConnexionMembreDeTest::Jeton(saisie.Texte())}};
+    // The modification page, as the list's links open it.
+    static const QRegularExpression lien(QStringLiteral("'(ProdMod[0-9]+\\.php)\\?Numtable="));
+    const QString liste = visiteur.Lire(limite.Adresse() + page(pageModification)).Texte();
+    const QString scriptModification = lien.match(liste).captured(1);
+    ASSERT_FALSE(scriptModification.isEmpty()) << liste.toStdString();
+
+    const struct {
+        const char* nom;
+        QString script;
+        ClientHttpDeTest::Champs champs;
+    } formulaires[] = {
+        {"input", scriptSaisie, {{"TypeProduits", "Table" + p}, {p + "Nom", "Cantal"}}},
+        {"modification", scriptModification + QStringLiteral("?Action=0&NumTable=") + p,
+         {{"NumTableSel", p}, {"NumProdcourant", "1"}, {"NumProdprec", "1"}, {p + "Nom", "Cantal"}}},
+    };
+    // The texts the page shows its visitor as refusals, as HTML.
+    const auto refus = [](const QString& html) {
+        static const QRegularExpression texte(QStringLiteral("<p(?: class=\"refus\")?>([^<]+)</p>"));
+        QStringList textes;
+        for (auto it = texte.globalMatch(html); it.hasNext();)
+            textes << it.next().captured(1);
+        return textes;
+    };
+    const auto enregistrements = [&] {
+        return s_base->Sql(QStringLiteral("SET NAMES utf8mb4; USE site; SELECT num, Nom, Photo, Fiche, EtatProduit FROM "
+                                          "Table%1 ORDER BY num;").arg(table));
+    };
+    const auto envoyes = [&] {
+        return QDir(Chemin::Joindre(dossier, QStringLiteral("fichiers"))).entryList(QDir::Files, QDir::Name);
+    };
+    const QString avant = enregistrements();
+    ASSERT_TRUE(avant.contains(QStringLiteral("Comté"))) << avant.toStdString();
+    const QStringList fichiersAvant = envoyes();
+    for (const auto& formulaire : formulaires) {
+        for (const EnvoiIncompletDeTest& envoi : EnvoiIncompletDeTest::Tous()) {
+            SCOPED_TRACE(std::string(formulaire.nom) + ", " + envoi.nom);
+            const auto reponse =
+                envoi.Envoyer(visiteur, limite.Adresse() + QStringLiteral("pages/") + formulaire.script, formulaire.champs,
+                              p + QStringLiteral("Photo"));
+            EXPECT_EQ(reponse.statut, 200);
+            EXPECT_EQ(refus(reponse.Texte()), QStringList{envoi.MessageHtml(QStringLiteral("Photo"))})
+                << reponse.Texte().toStdString();
+        }
+    }
+    EXPECT_EQ(enregistrements(), avant);
+    EXPECT_EQ(envoyes(), fichiersAvant);
 }
 
 } // namespace
