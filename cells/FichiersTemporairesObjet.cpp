@@ -2,6 +2,7 @@
 
 #include "cells/MemoireDossierDonnees.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierProvisoire.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
@@ -35,7 +36,7 @@ QList<std::pair<QString, QString>> marques(const QDir& temp, const QString& pref
 {
     QList<std::pair<QString, QString>> liste;
     for (const QString& nom : temp.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (nom.size() > prefixe.size() && nom.startsWith(prefixe, Qt::CaseInsensitive))
+        if (nom.size() > prefixe.size() && nom.startsWith(prefixe, Qt::CaseInsensitive) && !FichierProvisoire::Est(nom))
             liste.append({temp.filePath(nom), nom.mid(prefixe.size())});
     return liste;
 }
@@ -165,7 +166,8 @@ bool FichiersTemporairesObjet::Restaurer(const QString& cheminprojet)
     for (const QString& nom : temp.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const bool marque = (nom.size() > Copie.size() && nom.startsWith(Copie, Qt::CaseInsensitive))
                             || (nom.size() > Nouveau.size() && nom.startsWith(Nouveau, Qt::CaseInsensitive));
-        if (marque)
+        // A temporary file of a write killed before its rename is no copy: the emptying takes it.
+        if (marque || FichierProvisoire::Est(nom))
             continue;
         const bool retire = nom.size() > Suppression.size() && nom.startsWith(Suppression, Qt::CaseInsensitive);
         try {

@@ -49,7 +49,8 @@ public:
     static bool Vider(const QString& cheminprojet = QString());
     // The project is closed without saving, or opened: puts back the files put aside under
     // their own names and the "copie_" contents, deletes the files marked "new_", then empties the
-    // folder. Goes on past a file it cannot restore and returns false then.
+    // folder; a temporary file of a write killed before its rename (FichierProvisoire) is no copy
+    // and only goes. Goes on past a file it cannot restore and returns false then.
     static bool Restaurer(const QString& cheminprojet = QString());
 
     // Told each step that changes the project's files on disk, by its name (a content kept, a

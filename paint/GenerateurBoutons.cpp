@@ -4,6 +4,7 @@
 #include "paint/mHLSRGB.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/messages/MessageService.h"
 
@@ -236,7 +237,7 @@ void GenerateurBoutons::CreerBouton(const QString& sortie)
     for (const QString& extension : {QStringLiteral(".jpg"), QStringLiteral(".png")}) {
         const QString copie = temp + QStringLiteral("copie_") + nom + extension;
         if (QFileInfo(sortie + extension).isFile() && !QFileInfo::exists(copie))
-            QFile::copy(sortie + extension, copie);
+            FichierTexte::CopierSur(sortie + extension, copie);
     }
     if (m_travail.Comp != 0)
         OrvaneImageLib::OvxSaveImage(m_image, sortie + QStringLiteral(".png"), OrvaneImageLib::TypePng, m_drapeaux,

@@ -2,15 +2,15 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/EcritureDifferee.h"
+#include "platform/files/FichierProvisoire.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QSaveFile>
 #include <algorithm>
-#include <optional>
 #include <cerrno>
+#include <functional>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,46 +39,101 @@ Erreur missingError(const QString& chemin)
     return Erreur::Standard(Erreur::FichierIntrouvable, chemin);
 }
 
-// Replaces the file as Remplacer does, minus the flushes, which the deferred run makes for all its
-// files at its end. The permissions are those QSaveFile gives: a file keeps its own, a new one
-// takes the umask's. False for a target that is not a plain file, left to QSaveFile.
-bool remplacerSansFlush(const QString& chemin, const QByteArray& octets, FichierTexte::Acces acces)
+// How far a replacing file is flushed before it is renamed over its target.
+enum class Flush {
+    Aucun, // below a deferred run's folder, which flushes all its files at its end
+    Contenu, // the bytes only, as a copy is
+    Complet, // the bytes, then the folder once the name is taken
+};
+
+// Replaces `cible` with a file that `remplir` fills through its descriptor: the file is made
+// beside the target under a temporary name (FichierProvisoire), given `mode` (none: the umask's,
+// as for any new file), filled, flushed as asked and renamed over the target, which holds its
+// former file or the new one, whole, at every moment. False when a step failed, the temporary
+// file then removed; Erreur 75 with the folder when the folder's flush fails.
+bool remplacerPar(const QByteArray& cible, std::optional<mode_t> mode, Flush flush, const std::function<bool(int)>& remplir)
 {
-    const QByteArray cible = QFile::encodeName(chemin);
-    struct stat etat {};
-    const bool existe = ::lstat(cible.constData(), &etat) == 0;
-    // A link is replaced where it points: QSaveFile knows how.
-    if (existe && !S_ISREG(etat.st_mode))
-        return false;
-    const bool prive = acces == FichierTexte::Acces::Prive;
     QByteArray temporaire;
     int descripteur = -1;
     for (int essai = 0; essai < 100 && descripteur < 0; ++essai) {
-        temporaire = cible + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        descripteur = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                             existe || prive ? 0600 : 0666);
+        temporaire = FichierProvisoire::NomPour(cible);
+        descripteur = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode ? 0600 : 0666);
         if (descripteur < 0 && errno != EEXIST)
             break;
     }
     if (descripteur < 0)
-        throw accessError(chemin);
-    // Through Qt, as QSaveFile copies them, so that both ways give the same modes.
-    bool ok = prive || !existe
-        || QFile::setPermissions(QFile::decodeName(temporaire), QFile::permissions(chemin));
-    for (qsizetype ecrits = 0; ok && ecrits < octets.size();) {
-        const ssize_t n = ::write(descripteur, octets.constData() + ecrits, size_t(octets.size() - ecrits));
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        ecrits += n > 0 ? n : 0;
-    }
+        return false;
+    // Narrowed or widened before anything is written, so the content is never readable by more
+    // than the target allows.
+    bool ok = (!mode || *mode == 0600 || ::fchmod(descripteur, *mode) == 0) && remplir(descripteur);
+    if (ok && flush != Flush::Aucun)
+        ok = (flush == Flush::Complet ? ::fsync(descripteur) : ::fdatasync(descripteur)) == 0;
     ok = ::close(descripteur) == 0 && ok;
+    if (ok && FichierTexte::TemoinAvantRenommage)
+        FichierTexte::TemoinAvantRenommage(QFile::decodeName(temporaire));
     ok = ok && ::rename(temporaire.constData(), cible.constData()) == 0;
     if (!ok) {
         ::unlink(temporaire.constData());
-        throw accessError(chemin);
+        return false;
+    }
+    if (flush == Flush::Complet)
+        FichierTexte::SynchroniserDossier(QFileInfo(QFile::decodeName(cible)).absolutePath());
+    return true;
+}
+
+bool ecrireTout(int descripteur, const char* octets, qsizetype taille)
+{
+    for (qsizetype ecrits = 0; ecrits < taille;) {
+        const ssize_t n = ::write(descripteur, octets + ecrits, size_t(taille - ecrits));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        ecrits += n;
     }
     return true;
+}
+
+// The rest of one file copied into another, in the kernel where the file systems allow it.
+bool copierContenu(int source, int destination)
+{
+    for (;;) {
+        const ssize_t n = ::copy_file_range(source, nullptr, destination, nullptr, size_t(1) << 30, 0);
+        if (n == 0)
+            return true;
+        if (n > 0 || errno == EINTR)
+            continue;
+        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            return false;
+        break;
+    }
+    QByteArray tampon(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(source, tampon.data(), size_t(tampon.size()));
+        if (n == 0)
+            return true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || !ecrireTout(destination, tampon.constData(), n))
+            return false;
+    }
+}
+
+// The file that a write of `chemin` replaces: a link is replaced where it points, through a
+// chain of links and up to a missing file, as QSaveFile did; `etat` is then that file's.
+QByteArray cibleFinale(const QString& chemin, struct stat& etat, bool& existe)
+{
+    QByteArray cible = QFile::encodeName(chemin);
+    existe = ::lstat(cible.constData(), &etat) == 0;
+    if (!existe || !S_ISLNK(etat.st_mode))
+        return cible;
+    QFileInfo info(chemin);
+    for (int profondeur = 0; profondeur < 128 && info.isSymLink(); ++profondeur)
+        info.setFile(info.symLinkTarget());
+    if (!info.isSymLink())
+        cible = QFile::encodeName(info.filePath());
+    existe = ::lstat(cible.constData(), &etat) == 0;
+    return cible;
 }
 
 } // namespace
@@ -216,18 +271,21 @@ void FichierTexte::EcrireOctets(const QString& chemin, const QByteArray& octets,
 
 void FichierTexte::Remplacer(const QString& chemin, const QByteArray& octets, Acces acces)
 {
-    if (EcritureDifferee::Pour(chemin) && remplacerSansFlush(chemin, octets, acces))
-        return;
-    QSaveFile file(chemin);
-    if (!file.open(QIODevice::WriteOnly))
+    struct stat etat {};
+    bool existe = false;
+    const QByteArray cible = cibleFinale(chemin, etat, existe);
+    if (existe && !S_ISREG(etat.st_mode))
         throw accessError(chemin);
-    // Narrowed before anything is written, so the content is never readable by others.
-    if (acces == Acces::Prive && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+    // A file keeps its own permissions, a new one takes the umask's; a private one is the
+    // user's alone from its creation.
+    std::optional<mode_t> mode;
+    if (acces == Acces::Prive)
+        mode = 0600;
+    else if (existe)
+        mode = etat.st_mode & 0777;
+    const Flush flush = EcritureDifferee::Pour(QFile::decodeName(cible)) ? Flush::Aucun : Flush::Complet;
+    if (!remplacerPar(cible, mode, flush, [&](int descripteur) { return ecrireTout(descripteur, octets.constData(), octets.size()); }))
         throw accessError(chemin);
-    // commit() syncs too but passes over a failure of the disk: this one is reported.
-    if (file.write(octets) != octets.size() || !file.flush() || ::fsync(file.handle()) != 0 || !file.commit())
-        throw accessError(chemin);
-    SynchroniserDossier(QFileInfo(chemin).absolutePath());
 }
 
 bool FichierTexte::CopierSur(const QString& source, const QString& destination)
@@ -235,26 +293,24 @@ bool FichierTexte::CopierSur(const QString& source, const QString& destination)
     const QString depuis = Chemin::Normaliser(source);
     if (QFileInfo(depuis).absoluteFilePath() == QFileInfo(destination).absoluteFilePath())
         return QFileInfo(depuis).isFile();
-    if (QFileInfo::exists(destination)) {
-        QFile::setPermissions(destination, QFile::permissions(destination) | QFile::WriteOwner);
-        if (!QFile::remove(destination))
-            return false;
+    const int lecture = ::open(QFile::encodeName(depuis).constData(), O_RDONLY | O_CLOEXEC);
+    if (lecture < 0)
+        return false;
+    // The destination's own name is replaced, a read-only file or a link as any other; the copy
+    // takes the source's permissions. Below a deferred run's folder it is not flushed on its own.
+    struct stat etat {};
+    bool copie = false;
+    try {
+        copie = ::fstat(lecture, &etat) == 0
+                && remplacerPar(QFile::encodeName(destination), mode_t(etat.st_mode & 0777),
+                                EcritureDifferee::Pour(destination) ? Flush::Aucun : Flush::Contenu,
+                                [&](int ecriture) { return copierContenu(lecture, ecriture); });
+    } catch (...) {
+        ::close(lecture);
+        throw;
     }
-    // Below a deferred run's folder the copy is not flushed on its own either (QFile::copy is);
-    // like it, the copy takes the source's permissions.
-    if (EcritureDifferee::Pour(destination)) {
-        QFile source(depuis);
-        if (!source.open(QIODevice::ReadOnly))
-            return false;
-        try {
-            if (!remplacerSansFlush(destination, source.readAll(), Acces::Normal))
-                return false;
-        } catch (const Erreur&) {
-            return false;
-        }
-        return QFile::setPermissions(destination, source.permissions());
-    }
-    return QFile::copy(depuis, destination);
+    ::close(lecture);
+    return copie;
 }
 
 bool FichierTexte::DeplacerSur(const QString& source, const QString& destination)

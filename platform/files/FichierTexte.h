@@ -3,11 +3,13 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Text files in Windows-1252, the code page of the files the program reads and writes as text.
 // Files are read and written whole. Writing goes through a temporary file renamed over the target,
-// so a failure never leaves half a file, and reaches the disk before the call returns. Errors raise Erreur 53 (no such file), 76 (no such
-// folder) or 75 (the path cannot be read or written), with the path.
+// so a failure never leaves half a file, and reaches the disk before the call returns. The
+// temporary file bears the one form FichierProvisoire recognises. Errors raise Erreur 53 (no such
+// file), 76 (no such folder) or 75 (the path cannot be read or written), with the path.
 class FichierTexte
 {
 public:
@@ -26,10 +28,13 @@ public:
     // The one way a file is replaced: the bytes go to a temporary file beside the target, which
     // is flushed to disk, renamed over the target, and the folder is flushed in turn; after a
     // power cut the path holds the former content or the new one, whole. Unlike EcrireOctets, a
-    // read-only target is replaced as the folder allows. Raises Erreur 75 with the path.
+    // read-only target is replaced as the folder allows; a link is replaced where it points.
+    // Raises Erreur 75 with the path.
     static void Remplacer(const QString& chemin, const QByteArray& octets, Acces acces = Acces::Normal);
-    // Copies source over destination, which is replaced even when read-only; copying a file onto
-    // itself keeps it. False when the copy could not be made.
+    // Copies source over destination the same way, the copy's bytes flushed but not the folder,
+    // the copy taking the source's permissions; the destination's name is replaced even when
+    // read-only or a link. Copying a file onto itself keeps it. False when the copy could not be
+    // made, the destination then as it was.
     static bool CopierSur(const QString& source, const QString& destination);
     // Moves source over destination in one step, the destination's folder made when missing:
     // the destination holds its former file until it holds the new one. False when the file
@@ -39,6 +44,10 @@ public:
     // Flushes a folder's entries (a file just named in it) to disk; raises Erreur 75 when the
     // disk reports a failure.
     static void SynchroniserDossier(const QString& dossier);
+
+    // Told, for the tests that kill a program there, the path of each temporary file that holds
+    // its new bytes and is about to be renamed over its target; nothing when unset.
+    static inline std::function<void(const QString& temporaire)> TemoinAvantRenommage;
 
     // Windows-1252 conversions; a character the code page lacks is written '?'. The five bytes
     // that the code page leaves undefined read as the control characters of the same value, so

@@ -5,6 +5,7 @@
 
 #include "platform/base/Basic.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/ErreurBase.h"
@@ -226,8 +227,7 @@ bool webpage::Enregistrer(bool& bouton)
             // The copy follows the project's transaction: closing without saving puts the former
             // picture back, or removes a new one.
             FichiersTemporairesObjet::Proteger(cible, true, !QFileInfo::exists(cible));
-            QFile::remove(cible);
-            if (!QFile::copy(image.source, cible))
+            if (!FichierTexte::CopierSur(image.source, cible))
                 throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : ") + cible);
         }
 

@@ -6,6 +6,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/LiaisonSqlite.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierProvisoire.h"
 #include "platform/files/FichierTexte.h"
 #include "studio/project/ViderDossierTemp.h"
 
@@ -58,6 +59,17 @@ void synchroniserFichiers(const QString& dossier)
             throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(fichier.filePath()));
     }
     FichierTexte::SynchroniserDossier(dossier);
+}
+
+// The temporary files that writes killed before their rename left where a save writes: the
+// project folder (its project file), Database (the journal), donnees and donnees/temp. Their
+// targets hold their former files, so they go whatever became of the save.
+void retirerFichiersProvisoires(const QString& dossierProjet)
+{
+    const QString projet = Chemin::Normaliser(dossierProjet);
+    for (const QString& dossier : {projet, Chemin::Resoudre(projet, QStringLiteral("Database")),
+                                   FichiersTemporairesObjet::DossierDonnees(projet), FichiersTemporairesObjet::DossierTemp(projet)})
+        FichierProvisoire::Retirer(dossier);
 }
 
 void retirer(const QString& fichier)
@@ -134,6 +146,7 @@ JournalEnregistrement::Reprise JournalEnregistrement::Reprendre(const QString& d
 {
     if (dossierProjet.isEmpty())
         return Reprise::Aucune;
+    retirerFichiersProvisoires(dossierProjet);
     const QString fichier = fichierJournal(dossierProjet);
     const bool journal = QFileInfo(fichier).isFile();
     bool valide = false;

@@ -39,10 +39,12 @@ public:
     // The commit failed: the work and its working copies stay; only the journal goes.
     void Abandonner();
 
-    // At the opening, before anything reads the data files: empties donnees/temp as the state
-    // of the database asks (put back unless a journal says its save was committed), then removes
-    // the journal, and says what became of the save it named. Failures are passed over, file by
-    // file; a database that cannot tell leaves all for the next opening (Aucune).
+    // At the opening, before anything reads the data files: removes the temporary files that
+    // writes killed before their rename left in the folders a save writes (FichierProvisoire),
+    // empties donnees/temp as the state of the database asks (put back unless a journal says its
+    // save was committed), then removes the journal, and says what became of the save it named.
+    // Failures are passed over, file by file; a database that cannot tell leaves the working
+    // copies and the journal for the next opening (Aucune).
     static Reprise Reprendre(const QString& dossierProjet, Connexion& con);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierProvisoire.h"
 #include "platform/files/FichierTexte.h"
 
 #include <QDir>
@@ -65,10 +66,11 @@ void ViderDossierTempProjet(const QString& dossierProjet, bool garder, const std
     const QStringList noms = QDir(temp).entryList(QDir::Files | QDir::Hidden | QDir::System);
     if (!garder) {
         // Plain copies first, then the saved contents, then the markers: a file changed and then
-        // created again since the save did not exist at the save.
+        // created again since the save did not exist at the save. A temporary file of a write
+        // killed before its rename is no copy: it only goes.
         for (const Sorte etape : {Sorte::Autre, Sorte::Copie, Sorte::Marque})
             for (const QString& nom : noms)
-                if (sorte(nom) == etape)
+                if (sorte(nom) == etape && !FichierProvisoire::Est(nom))
                     remettre(temp, donnees, nom);
     }
     for (const QString& nom : noms) {

@@ -6,6 +6,7 @@
 #include "platform/db/DelaiCommande.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/EmpreinteFichier.h"
+#include "platform/files/FichierProvisoire.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
@@ -442,7 +443,8 @@ bool TransfertSite::NomAccepte(const QString& nom)
     for (const QChar c : {QChar(u'\r'), QChar(u'\n'), QChar(0), QChar(u'/'), QChar(u'\\')})
         if (nom.contains(c))
             return false;
-    return true;
+    // A generation killed before a rename leaves the new page under a temporary name: no file of the site.
+    return !FichierProvisoire::Est(nom);
 }
 
 QString TransfertSite::NouvelleMarque()

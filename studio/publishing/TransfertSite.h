@@ -75,7 +75,8 @@ public:
     static void ConfigurerFtp(ObjetFtp& ftp, const InfoProjet& projet);
     // Enters the remote folder, part by part, creating each missing one but "." and "..".
     static void EntrerDossierDistant(ObjetFtp& ftp, const QString& dossier);
-    // A name that may be sent as it is: not ".", "..", nor holding a line break, NUL, "/" or "\".
+    // A name that may be sent as it is: not ".", "..", nor holding a line break, NUL, "/" or "\",
+    // nor that of a temporary file of a write killed before its rename (FichierProvisoire).
     static bool NomAccepte(const QString& nom);
     // A mark for the temporary names of one transfer: 128 random bits, 32 hexadecimal digits.
     // Raises Erreur when the random generator is not available.

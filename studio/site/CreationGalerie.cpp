@@ -6,6 +6,7 @@
 #include "cells/image/WebImage.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "studio/site/AjusterImage.h"
 
@@ -138,7 +139,7 @@ void CreationGalerie::Creer(Connexion& con, int32_t numPage, const Options& opti
                 NomLibre(donnees, nom.left(point) + QStringLiteral("_vi.") + extension);
             QString cheminVignette = Chemin::Joindre(donnees, vignette);
             FichiersTemporairesObjet::Ecrire(cheminVignette, [&] {
-                if (!QFile::copy(chemin, cheminVignette))
+                if (!FichierTexte::CopierSur(chemin, cheminVignette))
                     return false;
                 QFile::setPermissions(cheminVignette, QFile::permissions(cheminVignette) | QFile::WriteOwner);
                 AjusterImage(cheminVignette, 3, options.largeur, options.hauteur);

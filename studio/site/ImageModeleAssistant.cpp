@@ -3,6 +3,7 @@
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "platform/base/NombreTexte.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
@@ -549,15 +550,17 @@ void ImageModeleAssistant::EchangerMenus()
     } else if (!C.isEmpty() && !P.isEmpty()) {
         garderCopie(fichier(C));
         garderCopie(fichier(P));
-        const QString passage = donnees(QStringLiteral("ovx_file_temp.") + extC);
         const QString categories = donnees(QStringLiteral("categ_fond.") + extP);
         const QString pages = donnees(QStringLiteral("pages_fond.") + extC);
+        // The categories' picture is read before anything is written, as the pages' picture may
+        // take its file; held in memory, no file of a passing name is left in donnees.
+        std::optional<QByteArray> fondCategories;
         if (QFileInfo(fichier(C)).isFile())
-            FichierTexte::CopierSur(fichier(C), passage);
+            Essayer([&] { fondCategories = FichierTexte::LireOctets(fichier(C)); });
         if (QFileInfo(fichier(P)).isFile())
             FichierTexte::CopierSur(fichier(P), categories);
-        QFile::remove(pages);
-        QFile::rename(passage, pages);
+        if (!fondCategories || !Essayer([&] { FichierTexte::Remplacer(pages, *fondCategories); }))
+            QFile::remove(pages);
         // The backgrounds traded places: with two extensions the record names the new files.
         m_site.ImageFondCateg = Chemin::NomFichier(categories);
         m_site.ImageFondPages = Chemin::NomFichier(pages);

@@ -12,9 +12,32 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A write stopped between its temporary write and its rename, as a kill stops it: its temporary
+// file stays beside its target.
+void ArreterAvantRenommage(const std::function<void()>& ecrire)
+{
+    struct Arret {
+    };
+    FichierTexte::TemoinAvantRenommage = [](const QString&) { throw Arret(); };
+    try {
+        ecrire();
+        ADD_FAILURE() << "the write was not stopped";
+    } catch (const Arret&) {
+    }
+    FichierTexte::TemoinAvantRenommage = nullptr;
+}
+
+QStringList FichiersDe(const QString& dossier)
+{
+    QStringList noms = QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    noms.sort();
+    return noms;
+}
 
 enum class Interruption {
     AvantJournal, // killed before the save began
@@ -42,6 +65,11 @@ TEST(JournalEnregistrement, TheOpeningAfterAKillFindsTheDataFilesAsTheDatabaseHa
         const QString journal = projet.filePath(QStringLiteral("Database/enregistrement.jnl"));
         con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, TexteBrut) VALUES (1, 'ancien')"));
         FichierTexte::EcrireOctets(projet.Donnees(QStringLiteral("1.html")), "ancien");
+        // A picture of the user's and a note whose names hold dots, and the folders as saved.
+        FichierTexte::EcrireOctets(projet.Donnees(QStringLiteral("photo.2024.jpg")), "photo");
+        FichierTexte::EcrireOctets(projet.filePath(QStringLiteral("notes.2024.txt")), "notes");
+        const QStringList dossierProjet = FichiersDe(projet.path());
+        const QStringList dossierBase = FichiersDe(projet.DossierBase());
 
         // The work since the save: text 1 changed, text 2 made, their working copies kept.
         ASSERT_TRUE(QDir().mkpath(projet.Donnees(QStringLiteral("temp"))));
@@ -68,6 +96,14 @@ TEST(JournalEnregistrement, TheOpeningAfterAKillFindsTheDataFilesAsTheDatabaseHa
             con.CommitTrans();
             break;
         }
+        // Writes killed before their rename where a save writes: the project file, the journal,
+        // a data file and the copy of one in temp (never to be put back as a data file).
+        ArreterAvantRenommage([&] { FichierTexte::Remplacer(projet.filePath(QStringLiteral("Projet.ovx")), "projet"); });
+        ArreterAvantRenommage([&] { FichierTexte::Remplacer(journal + QStringLiteral(".suivant"), "1\n"); });
+        ArreterAvantRenommage([&] { FichierTexte::Remplacer(projet.Donnees(QStringLiteral("1.html")), "plus récent"); });
+        ArreterAvantRenommage([&] {
+            FichierTexte::CopierSur(projet.Donnees(QStringLiteral("2.html")), projet.Donnees(QStringLiteral("temp/copie_2.html")));
+        });
         // The opening compacts the database before it reads the journal.
         con.Close();
         PreparationBases::CompacterBaseProjet(projet.Base());
@@ -90,6 +126,10 @@ TEST(JournalEnregistrement, TheOpeningAfterAKillFindsTheDataFilesAsTheDatabaseHa
         EXPECT_EQ(QDir(projet.Donnees(QStringLiteral("temp"))).entryList(QDir::Files | QDir::Hidden), QStringList());
         EXPECT_FALSE(QFileInfo::exists(journal));
         EXPECT_EQ(messages.Textes(), QStringList());
+        // No temporary file is left, whatever became of the save, and the users' files stay.
+        EXPECT_EQ(FichiersDe(projet.Donnees()), QStringList(fichiers) << QStringLiteral("photo.2024.jpg"));
+        EXPECT_EQ(FichiersDe(projet.path()), dossierProjet);
+        EXPECT_EQ(FichiersDe(projet.DossierBase()), dossierBase);
     }
 }
 

@@ -397,11 +397,13 @@ TEST_F(TransfertSiteTest, CountsTheProgressOfTheWholeTree)
     EXPECT_EQ(affichage.totaux.last(), QStringLiteral("État du transfert 98 %"));
 }
 
-// Names that cannot be sent as they are, and links, stay in the outbox; the rest goes.
+// Names that cannot be sent as they are, links, and the temporary file of a page whose write a
+// killed generation left before its rename, stay in the outbox; the rest goes.
 TEST_F(TransfertSiteTest, LeavesRefusedNamesAndLinksInTheOutbox)
 {
     ecrire(QStringLiteral("index.html"), kPage.toUtf8());
     ecrire(QStringLiteral("a\\b.html"), kPage.toUtf8());
+    ecrire(QStringLiteral("index.html.~0123456789abcdef.ovxtmp"), kPage.toUtf8());
     ecrire(QStringLiteral("ligne\nDELE index.html"), kPage.toUtf8());
     ecrire(QStringLiteral("dossier\\x/c.html"), kPage.toUtf8());
     QTemporaryDir ailleurs;
@@ -412,7 +414,8 @@ TEST_F(TransfertSiteTest, LeavesRefusedNamesAndLinksInTheOutbox)
     transferer();
     EXPECT_EQ(contenuDossier(distant()).keys(), QStringList{"index.html"});
     EXPECT_EQ(QDir(sortie.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-              (QStringList{"a\\b.html", "dossier\\x", "lien.txt", "lien_dossier", "ligne\nDELE index.html"}));
+              (QStringList{"a\\b.html", "dossier\\x", "index.html.~0123456789abcdef.ovxtmp", "lien.txt", "lien_dossier",
+                           "ligne\nDELE index.html"}));
     EXPECT_EQ(total, 1 + kPage.toUtf8().size());
     EXPECT_EQ(FichierTexte::LireOctets(ailleurs.filePath(QStringLiteral("secret.txt"))), QByteArray("secret"));
 }

@@ -2,8 +2,9 @@
 // random, leaves a project that reopens either wholly as it was last saved or wholly as the save
 // made it (the rows of Texte, the text bodies of donnees and the project file agree; the rows of
 // Image and the pictures they name agree; the rows of every kind of object that keeps files and
-// those files agree, and no row names a file left outside the project), with sound databases and
-// nothing left in donnees/temp; the opening says when it finished or undid the save. Work left
+// those files agree, and no row names a file left outside the project), with sound databases, its
+// folder holding the files of that state alone (nothing left in donnees/temp, no temporary file of
+// a write killed before its rename); the opening says when it finished or undid the save. Work left
 // unsaved leaves the project as it was last saved, replaced files of every kind included.
 #include "studio/ui/principal/frmPrincipal.h"
 
@@ -43,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
@@ -547,10 +549,16 @@ protected:
         const QString arret = qEnvironmentVariable(VariableArretSauvegarde);
         QStringList etapes;
         const int tuerA = arret.toInt();
-        FichiersTemporairesObjet::Temoin = [&](const char* etape) {
-            etapes << QString::fromUtf8(etape);
+        const auto noter = [&](const QString& etape) {
+            etapes << etape;
             if (etapes.size() == tuerA)
                 ::kill(::getpid(), SIGKILL);
+        };
+        FichiersTemporairesObjet::Temoin = [&](const char* etape) { noter(QString::fromUtf8(etape)); };
+        // Inside each file write: its temporary file holds the new bytes, its rename is to come.
+        FichierTexte::TemoinAvantRenommage = [&](const QString& temporaire) {
+            const QString nom = QFileInfo(temporaire).fileName();
+            noter(QStringLiteral("avant le renommage sur ") + nom.left(nom.lastIndexOf(QLatin1String(".~"))));
         };
         if (arret == QLatin1String("hasard")) {
             FichierTexte::EcrireOctets(fichier + QStringLiteral(".pret"), "1");
@@ -562,6 +570,7 @@ protected:
         f.Enregistrer_Click();
         const qint64 duree = chrono.elapsed();
         FichiersTemporairesObjet::Temoin = nullptr;
+        FichierTexte::TemoinAvantRenommage = nullptr;
         EXPECT_TRUE(f.sauve);
         EXPECT_EQ(messages.Textes(), QStringList());
         FichierTexte::EcrireOctets(sortie, (QString::number(duree) + QLatin1Char('\n') + etapes.join(QLatin1Char('\n'))).toUtf8());
@@ -829,6 +838,23 @@ protected:
         return lignes + corps;
     }
 
+    // The files of the whole project folder by their paths in it, but the files chosen outside
+    // the project that the image editor's work put in "sources": what a reopening leaves, a
+    // temporary file included, whatever its name.
+    static QStringList Fichiers(const QString& fichier)
+    {
+        const QDir projet(QFileInfo(fichier).path());
+        QStringList fichiers;
+        QDirIterator entrees(projet.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (entrees.hasNext()) {
+            const QString relatif = projet.relativeFilePath(entrees.next());
+            if (!relatif.startsWith(QLatin1String("sources/")))
+                fichiers << relatif;
+        }
+        fichiers.sort();
+        return fichiers;
+    }
+
     // The project file but its lock, which each opening writes.
     static QStringList FichierSansVerrou(const QString& fichier)
     {
@@ -851,6 +877,9 @@ protected:
             ::kill(pid_t(enfant.processus.processId()), SIGKILL);
         }
         ASSERT_TRUE(enfant.processus.waitForFinished(120000));
+        // The run's signals are no part of the project.
+        QFile::remove(fichier + QStringLiteral(".pret"));
+        QFile::remove(fichier + QStringLiteral(".go"));
         if (arret == QLatin1String("0"))
             EXPECT_EQ(enfant.processus.exitStatus(), QProcess::NormalExit) << enfant.processus.readAll().toStdString();
         else if (arret != QLatin1String("hasard"))
@@ -882,12 +911,19 @@ protected:
     }
 
     // The saved project `modele` saved by a child run to its end, then killed at each step of the
-    // save and at `essaisAuHasard` moments drawn at random: each copy reopens in one state, whole.
+    // save (inside each file write among them, between its temporary write and its rename) and at
+    // `essaisAuHasard` moments drawn at random: each copy reopens in one state, whole, its folder
+    // holding the files of that state and no other, a temporary file of any write none of them.
     // Killed at a step, it reopens as last saved until the commit and as saved from it, and the
     // opening says it undid or finished the save from the save's journal until its removal.
     void TuerPendantLesSauvegardes(const QString& modele, int essaisAuHasard)
     {
-        // A save run to its end: the new state, the save's steps and its time.
+        // The files of the last save, as a reopening of it leaves them.
+        const QString sauve = Copie(modele, QStringLiteral("sauve"));
+        EXPECT_EQ(Rouvrir(sauve), ancien);
+        const QStringList fichiersAnciens = Fichiers(sauve);
+
+        // A save run to its end: the new state, its files, the save's steps and its time.
         const QString complet = Copie(modele, QStringLiteral("complet"));
         Lancer(complet, QStringLiteral("0"));
         const QStringList rapport = QString::fromUtf8(FichierTexte::LireOctets(sortie())).split(QLatin1Char('\n'));
@@ -896,6 +932,11 @@ protected:
         const QStringList etapes = rapport.mid(1);
         EXPECT_EQ(Rouvrir(complet), nouveau);
         EXPECT_EQ(dit, QStringList());
+        const QStringList fichiersNouveaux = Fichiers(complet);
+        ASSERT_TRUE(std::any_of(etapes.cbegin(), etapes.cend(),
+                                [](const QString& etape) { return etape.startsWith(QLatin1String("avant le renommage sur ")); }))
+            << etapes.join(QLatin1Char('\n')).toStdString();
+        const auto fichiersDe = [&](const QStringList& etat) { return etat == nouveau ? fichiersNouveaux : fichiersAnciens; };
 
         const qsizetype journal = etapes.indexOf(QStringLiteral("journal écrit"));
         const qsizetype validee = etapes.indexOf(QStringLiteral("validée"));
@@ -908,6 +949,7 @@ protected:
             Lancer(fichier, QString::number(k));
             const bool commise = i >= validee;
             EXPECT_EQ(Rouvrir(fichier), commise ? nouveau : ancien);
+            EXPECT_EQ(Fichiers(fichier), commise ? fichiersNouveaux : fichiersAnciens);
             EXPECT_EQ(dit, i < journal || i >= retire ? QStringList()
                                                        : QStringList{commise ? SauvegardeTerminee : SauvegardeAnnulee});
             // Each copy done with goes, so that the folder stays small.
@@ -921,7 +963,7 @@ protected:
             SCOPED_TRACE(QStringLiteral("tué après %1 ms").arg(delai).toStdString());
             const QString fichier = Copie(modele, QStringLiteral("hasard%1").arg(essai));
             Lancer(fichier, QStringLiteral("hasard"), delai);
-            Rouvrir(fichier);
+            EXPECT_EQ(Fichiers(fichier), fichiersDe(Rouvrir(fichier)));
         }
     }
 
