@@ -156,6 +156,14 @@ QTreeWidgetItem* StudioReelTest::PremierNoeud(const QString& genre)
     return nullptr;
 }
 
+QTreeWidgetItem* StudioReelTest::Noeud(const QString& nom)
+{
+    for (QTreeWidgetItemIterator i(Fenetre().TreeGeneral); *i; ++i)
+        if ((*i)->text(0) == nom || (*i)->text(0) == nom + QStringLiteral(" *"))
+            return *i;
+    return nullptr;
+}
+
 void StudioReelTest::Cliquer(QTreeWidgetItem* noeud)
 {
     ASSERT_NE(noeud, nullptr);
@@ -431,18 +439,32 @@ void StudioReelTest::Publier()
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+i")});
     ASSERT_TRUE(EcranReel::Attendre([&] { return messages.Textes().contains(GenerationSite::QuestionTransfert); }, 300000))
         << qPrintable(messages.Textes().join(u'|'));
-    const QString boite = Export();
-    ASSERT_TRUE(EcranReel::Attendre(
-        [&] {
-            return f.isEnabled() && !f.BarreDefilement->isVisible()
-                   && !QDirIterator(boite, QDir::Files, QDirIterator::Subdirectories).hasNext();
-        },
-        300000))
-        << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return TransfertFini(); }, 300000)) << qPrintable(messages.Textes().join(u'|'));
     ASSERT_EQ(messages.Textes().size(), 2);
     EXPECT_EQ(messages.Textes().first(), GenerationSite::QuestionTransfert);
     EXPECT_TRUE(messages.Textes().last().startsWith(QStringLiteral("Transfert terminé : "))) << qPrintable(messages.Textes().last());
     Etape(QStringLiteral("publie"));
+}
+
+void StudioReelTest::Transferer()
+{
+    frmPrincipal& f = Fenetre();
+    messages.Effacer();
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+t")});
+    // An outbox already empty would pass for a transfer done before it starts: the end is told.
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !messages.Textes().isEmpty() && TransfertFini(); }, 300000))
+        << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_EQ(messages.Textes().size(), 1) << qPrintable(messages.Textes().join(u'|'));
+    EXPECT_TRUE(messages.Textes().first().startsWith(QStringLiteral("Transfert terminé : "))) << qPrintable(messages.Textes().first());
+    Etape(QStringLiteral("transfere"));
+}
+
+bool StudioReelTest::TransfertFini()
+{
+    frmPrincipal& f = Fenetre();
+    return f.isEnabled() && !f.BarreDefilement->isVisible()
+           && !QDirIterator(Export(), QDir::Files, QDirIterator::Subdirectories).hasNext();
 }
 
 QStringList StudioReelTest::VerifierSite(const QStringList& arguments)

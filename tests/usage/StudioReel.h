@@ -47,6 +47,9 @@ protected:
     void AjouterRubrique(const QString& nom);
     // The first node of the tree whose key starts with that kind ("ty", "pa", "li"...), or null.
     QTreeWidgetItem* PremierNoeud(const QString& genre);
+    // The first node of the tree showing this name, marked " *" while it awaits generation, or
+    // null.
+    QTreeWidgetItem* Noeud(const QString& nom);
     // A left click on the node, as the user gives it.
     void Cliquer(QTreeWidgetItem* noeud);
     // The entry of the tree's context menu, shown by a right click on `noeud`, clicked; false when
@@ -97,6 +100,11 @@ protected:
     // Ctrl+I: "Générer" (the pages the studio marked), "Oui" to the transfer; done once the
     // outbox is empty and the window enabled again.
     void Publier();
+    // Ctrl+T: "Transférer" what the outbox holds; done once the transfer has told its end, the
+    // outbox is empty and the window enabled again.
+    void Transferer();
+    // A transfer over: the window enabled again, its progress bar hidden, the outbox empty.
+    bool TransfertFini();
     // The whole site generated in each of the three modes and served as a host serves it: the two
     // static modes by lighttpd (server-side includes on), the dynamic one by PHP's server over a
     // MariaDB of its own holding the site's run-time tables, whose settings go into the project.

@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -33,8 +32,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 namespace
 {
@@ -59,16 +56,7 @@ protected:
         return textes.join(u'|');
     }
 
-    // Waits until the transfer has ended: the window enabled again and the outbox empty.
-    bool TransfertTermine(const QString& boite)
-    {
-        return EcranReel::Attendre(
-            [&] {
-                return Fenetre().isEnabled() && !Fenetre().BarreDefilement->isVisible()
-                       && QDirIterator(boite, QDir::Files, QDirIterator::Subdirectories).hasNext() == false;
-            },
-            300000);
-    }
+    bool TransfertTermine() { return EcranReel::Attendre([&] { return TransfertFini(); }, 300000); }
 };
 
 TEST_F(PublicationSiteEnfant, GenereTransfereEtSauvegarde)
@@ -86,10 +74,9 @@ TEST_F(PublicationSiteEnfant, GenereTransfereEtSauvegarde)
     messages.Reponses << vbYes;
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+i")});
-    const QString boite = GenerationSite::DossierGeneration(f.InfosProjet);
     ASSERT_TRUE(EcranReel::Attendre([&] { return messages.Textes().contains(GenerationSite::QuestionTransfert); }, 300000))
         << qPrintable(messages.Textes().join(u'|'));
-    EXPECT_TRUE(TransfertTermine(boite)) << qPrintable(messages.Textes().join(u'|'));
+    EXPECT_TRUE(TransfertTermine()) << qPrintable(messages.Textes().join(u'|'));
     Etape(QStringLiteral("transfere"));
     journal << QStringLiteral("generation ") + Dit(messages.Textes());
 
@@ -97,7 +84,7 @@ TEST_F(PublicationSiteEnfant, GenereTransfereEtSauvegarde)
     messages.Effacer();
     messages.Reponses << vbYes;
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("sauveligne_projet"))}));
-    EXPECT_TRUE(TransfertTermine(boite)) << qPrintable(messages.Textes().join(u'|'));
+    EXPECT_TRUE(TransfertTermine()) << qPrintable(messages.Textes().join(u'|'));
     Etape(QStringLiteral("sauvegarde"));
     journal << QStringLiteral("sauvegarde ") + Dit(messages.Textes());
     journal << QStringLiteral("transfere ") + f.InfosProjet.Transfere
@@ -108,15 +95,6 @@ TEST_F(PublicationSiteEnfant, GenereTransfereEtSauvegarde)
 class PublicationSiteTest : public StudioReelTest
 {
 protected:
-    // The first node of the tree showing this name, marked " *" while it awaits generation.
-    QTreeWidgetItem* Noeud(const QString& nom)
-    {
-        for (QTreeWidgetItemIterator i(Fenetre().TreeGeneral); *i; ++i)
-            if ((*i)->text(0) == nom || (*i)->text(0) == nom + QStringLiteral(" *"))
-                return *i;
-        return nullptr;
-    }
-
     // The box's text typed on the keyboard after a click into it.
     static bool Saisir(QDialog& d, const char* nom, const QString& texte)
     {
