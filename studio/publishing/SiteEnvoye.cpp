@@ -2,14 +2,15 @@
 
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
-#include "platform/files/EmpreinteFichier.h"
 #include "platform/files/FichierTexte.h"
+#include "studio/publishing/EmpreintesSiteEnvoye.h"
 #include "studio/publishing/EnvoisDestination.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -20,6 +21,19 @@ bool garde(const QString& relatif)
     if (relatif.startsWith(QLatin1String("fichiers/")))
         return relatif == QLatin1String("fichiers/.htaccess") || relatif == QLatin1String("fichiers/index.html");
     return !relatif.startsWith(QLatin1String("../")) && !relatif.startsWith(QLatin1String("zip/"));
+}
+
+// The paths of the files below `dossier`, relative to it, as the walk gives them.
+QStringList fichiers(const QString& dossier)
+{
+    QStringList chemins;
+    // Each path the walk gives starts with the folder's and a separator.
+    const qsizetype debut = QDir::cleanPath(dossier).size() + 1;
+    for (QDirIterator it(QDir::cleanPath(dossier), QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        chemins << it.next().mid(debut);
+    return chemins;
 }
 
 } // namespace
@@ -51,11 +65,7 @@ void SiteEnvoye::Ranger(const QString& dossierGeneration, const QString& chemin)
 
 QStringList SiteEnvoye::Chemins(const QString& dossierGeneration)
 {
-    const QDir dossier(Dossier(dossierGeneration));
-    QStringList chemins;
-    for (QDirIterator it(dossier.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-         it.hasNext();)
-        chemins << dossier.relativeFilePath(it.next());
+    QStringList chemins = fichiers(Dossier(dossierGeneration));
     chemins.sort();
     return chemins;
 }
@@ -70,13 +80,20 @@ void SiteEnvoye::Oublier(const QString& dossierGeneration, const QStringList& re
 int64_t SiteEnvoye::Rendre(const QString& dossierGeneration, const EnvoisDestination& envois)
 {
     int64_t rendus = 0;
-    for (const QString& relatif : Chemins(dossierGeneration)) {
+    // A kept file that nothing replaced since its print was taken is not read again.
+    EmpreintesSiteEnvoye empreintes(dossierGeneration);
+    const QStringList chemins = Chemins(dossierGeneration);
+    const QStringList generes = fichiers(dossierGeneration);
+    const QSet<QString> dansLaBoite(generes.cbegin(), generes.cend());
+    for (const QString& relatif : chemins) {
         const QString copie = Chemin::Joindre(Dossier(dossierGeneration), relatif);
         const QString boite = Chemin::Joindre(dossierGeneration, relatif);
-        if (QFileInfo::exists(boite) || envois.DejaEnvoye(relatif, EmpreinteFichier::Sha256(copie)))
+        if (dansLaBoite.contains(relatif) || envois.DejaEnvoye(relatif, empreintes.Empreinte(relatif)))
             continue;
         if (QDir().mkpath(QFileInfo(boite).path()) && QFile::copy(copie, boite))
             ++rendus;
     }
+    empreintes.Restreindre(chemins);
+    empreintes.Ecrire();
     return rendus;
 }
