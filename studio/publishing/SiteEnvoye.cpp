@@ -7,10 +7,11 @@
 #include "studio/publishing/EnvoisDestination.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,16 +24,39 @@ bool garde(const QString& relatif)
     return !relatif.startsWith(QLatin1String("../")) && !relatif.startsWith(QLatin1String("zip/"));
 }
 
-// The paths of the files below `dossier`, relative to it, as the walk gives them.
+// Adds to `chemins` the plain files below the folder `dossier` (the system's bytes, ending with
+// "/"), by their paths after `prefixe`; links are not followed. One read of each folder, the
+// entries' kinds as it tells them: a site of thousands of files is walked at every transfer.
+void ajouterFichiers(const QByteArray& dossier, const QString& prefixe, QStringList& chemins)
+{
+    DIR* liste = ::opendir(dossier.constData());
+    if (!liste)
+        return;
+    while (const dirent* entree = ::readdir(liste)) {
+        const QByteArray nom(entree->d_name);
+        if (nom == "." || nom == "..")
+            continue;
+        unsigned char type = entree->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat etat {};
+            if (::lstat(QByteArray(dossier + nom).constData(), &etat) != 0)
+                continue;
+            type = S_ISDIR(etat.st_mode) ? DT_DIR : S_ISREG(etat.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        const QString relatif = prefixe + QFile::decodeName(nom);
+        if (type == DT_DIR)
+            ajouterFichiers(dossier + nom + '/', relatif + QLatin1Char('/'), chemins);
+        else if (type == DT_REG)
+            chemins << relatif;
+    }
+    ::closedir(liste);
+}
+
+// The paths of the files below `dossier`, relative to it, in no order.
 QStringList fichiers(const QString& dossier)
 {
     QStringList chemins;
-    // Each path the walk gives starts with the folder's and a separator.
-    const qsizetype debut = QDir::cleanPath(dossier).size() + 1;
-    for (QDirIterator it(QDir::cleanPath(dossier), QDir::Files | QDir::Hidden | QDir::NoSymLinks,
-                         QDirIterator::Subdirectories);
-         it.hasNext();)
-        chemins << it.next().mid(debut);
+    ajouterFichiers(QFile::encodeName(QDir::cleanPath(dossier)) + '/', QString(), chemins);
     return chemins;
 }
 
