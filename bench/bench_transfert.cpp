@@ -18,6 +18,7 @@
 //    had no unsaved work). lftp mirrors a copy of the whole site into which each turn copies the
 //    files whose bytes changed, and finds them by their size and time against the server's.
 //    After each turn both remote folders hold the whole site, byte for byte.
+// `bench_transfert --site` or `bench_transfert --mise-a-jour` runs one part alone.
 // Exit code: 0 when the goals are met, 1 when one is missed, 2 when a run failed or left files in
 // the temporary folder.
 #include "bench/EnvironnementBench.h"
@@ -331,7 +332,7 @@ std::optional<double> toutLeSite(const QString& dossier, const QString& racine, 
     return mediane(ratios);
 }
 
-// A step of bench_generation on the project `projet`, its output thrown away; false when it fails.
+// bench_generation run with `arguments`, its output thrown away; false when it fails.
 bool etapeGeneration(const QStringList& arguments)
 {
     QProcess generation;
