@@ -22,7 +22,7 @@
 // <categories> <unrelated files> [folder to keep the site in]`), so that each has its own memory peak; the
 // times of 1,000 and 5,000 pages are the best of five runs. The whole-program runs use
 // `bench_generation --preparer <folder> <pages> <categories>` once, then
-// `bench_generation --generer <copy of the folder> <pages>` for each run.
+// `bench_generation --generer <copy of the folder> <pages> [<fewest files>]` for each run.
 // Exit code: 0 when every goal is met, 1 when one is missed, 2 when a run failed.
 #include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
@@ -210,15 +210,17 @@ int fichiersGeneres(const QString& dossier)
 }
 
 // A whole process of its own: the generation of the project prepared in `dossier`, from the
-// opening of its database to the last file written, as the studio's "Générer" does it.
-int generationSeule(const QString& dossier, int pages)
+// opening of its database to the last file written, as the studio's "Générer" does it. It writes
+// the pages marked for generation, all of them in a project just prepared: more files than
+// `pages`, or at least `fichiers` when given (a project whose changed pages only are marked).
+int generationSeule(const QString& dossier, int pages, int fichiers = -1)
 {
     dossierDuProjet(dossier);
     Connexion con;
     con.Open(QDir(dossier).filePath(QStringLiteral("Projet.mdb")));
     int autres = 0;
     generer(con, dossier, pages, autres);
-    return fichiersGeneres(dossier) > pages && autres == 0 ? 0 : 1;
+    return fichiersGeneres(dossier) >= (fichiers < 0 ? pages + 1 : fichiers) && autres == 0 ? 0 : 1;
 }
 
 // The processor time, user and system, that this process spent so far, in seconds.
@@ -469,8 +471,8 @@ int main(int argc, char* argv[])
         preparer(arguments[2], arguments[3].toInt(), arguments[4].toInt());
         return 0;
     }
-    if (arguments.size() == 4 && arguments[1] == QLatin1String("--generer"))
-        return generationSeule(arguments[2], arguments[3].toInt());
+    if ((arguments.size() == 4 || arguments.size() == 5) && arguments[1] == QLatin1String("--generer"))
+        return generationSeule(arguments[2], arguments[3].toInt(), arguments.value(4, QStringLiteral("-1")).toInt());
 
     // The site with and without the unrelated files, and the site five times as large, run in
     // turns so that all meet the same state of the machine (a first run finds colder caches than

@@ -397,31 +397,42 @@ QList<ObjetFtp::Entree> ObjetFtp::ListerDossier(bool* ok)
     curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &reponse);
     if (!Executer())
         return entrees;
-    // Each line: "fact=value;fact=value; name", the name after the first blank.
-    for (const QByteArray& ligneBrute : reponse.split('\n')) {
-        QByteArray ligne = ligneBrute;
+    // Each line: "fact=value;fact=value; name", the name after the first blank. Read in place: a
+    // folder of a large site lists thousands of lines.
+    const auto egal = [](QByteArrayView a, const char* b) { return qstrnicmp(a.data(), a.size(), b, -1) == 0; };
+    const QByteArrayView texte(reponse);
+    for (qsizetype debut = 0; debut < texte.size();) {
+        qsizetype fin = texte.indexOf('\n', debut);
+        if (fin < 0)
+            fin = texte.size();
+        QByteArrayView ligne = texte.sliced(debut, fin - debut);
+        debut = fin + 1;
         if (ligne.endsWith('\r'))
             ligne.chop(1);
         const qsizetype blanc = ligne.indexOf(' ');
         if (blanc < 0)
             continue;
         Entree entree;
-        entree.nom = QString::fromUtf8(ligne.mid(blanc + 1));
-        QString type;
-        for (const QByteArray& fait : ligne.left(blanc).split(';')) {
-            const qsizetype egal = fait.indexOf('=');
-            if (egal < 0)
+        entree.nom = QString::fromUtf8(ligne.sliced(blanc + 1));
+        QByteArrayView type;
+        for (qsizetype fait = 0; fait < blanc;) {
+            qsizetype finFait = ligne.first(blanc).indexOf(';', fait);
+            if (finFait < 0)
+                finFait = blanc;
+            const QByteArrayView cleValeur = ligne.sliced(fait, finFait - fait);
+            fait = finFait + 1;
+            const qsizetype signe = cleValeur.indexOf('=');
+            if (signe < 0)
                 continue;
-            const QByteArray cle = fait.left(egal).toLower();
-            const QByteArray valeur = fait.mid(egal + 1);
-            if (cle == "type")
-                type = QString::fromLatin1(valeur).toLower();
-            else if (cle == "size")
-                entree.taille = valeur.toLongLong();
+            const QByteArrayView cle = cleValeur.first(signe);
+            if (egal(cle, "type"))
+                type = cleValeur.sliced(signe + 1);
+            else if (egal(cle, "size"))
+                entree.taille = cleValeur.sliced(signe + 1).toLongLong();
         }
-        if (type == QLatin1String("cdir") || type == QLatin1String("pdir") || entree.nom.isEmpty())
+        if (egal(type, "cdir") || egal(type, "pdir") || entree.nom.isEmpty())
             continue;
-        entree.dossier = type == QLatin1String("dir");
+        entree.dossier = egal(type, "dir");
         entrees << entree;
     }
     if (ok)

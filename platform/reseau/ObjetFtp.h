@@ -50,6 +50,10 @@ public:
     // Changes the remote current folder: a name, a relative path, ".." or an absolute path.
     // False, the folder unchanged, when the server refuses it.
     bool SetDir(const QString& dossier);
+    // Makes `dossier`, an absolute folder that the current one was entered from, the current one
+    // again without a request: going back costs no round trip. Whether the connection still
+    // stands shows at the next request.
+    void Revenir(const QString& dossier) { m_courant = dossier; }
     bool CreateDir(const QString& dossier);
     bool SupprimerFichier(const QString& fichier);
 

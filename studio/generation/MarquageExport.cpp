@@ -20,7 +20,10 @@ void MarquerObjetsExport(Connexion* con, bool valeur)
             continue;
         faites.insert(description->table.toLower());
         try {
-            con->Execute(QStringLiteral("Update [%1] set MustbeExported = ?").arg(description->table), {valeur});
+            // Only the rows that change: the others are not written again.
+            con->Execute(QStringLiteral("Update [%1] set MustbeExported = ? where MustbeExported <> ? or MustbeExported is null")
+                             .arg(description->table),
+                         {valeur, valeur});
         } catch (const Erreur& erreur) {
             if (!premiere)
                 premiere = erreur;

@@ -1,6 +1,7 @@
 #include "studio/project/SauvegardeObjets.h"
 
 #include "cells/FichiersTemporairesObjet.h"
+#include "cells/MemoireDossierDonnees.h"
 #include "cells/ObjetPage.h"
 #include "cells/RegistreObjets.h"
 #include "platform/base/Erreur.h"
@@ -18,8 +19,12 @@ struct TableObjets {
     const char* type;
 };
 
+// Each kind's rows that may have a file to bring: a text only through its links to a file
+// (WebTexte::Sauvegarder), an image only from its source path.
 const TableObjets Tables[] = {
-    {"Select * from Texte", "numtexte", "Texte"},
+    {"Select numtexte from Texte where numtexte in "
+     "(select NumObjet from Liens where ObjetLien = 'Texte' and CheminAutreLien <> '')",
+     "numtexte", "Texte"},
     {"Select * from News", "NumNews", "News"},
     {"Select * from Image where CheminImage<>''", "numimage", "Image"},
     {"Select * from Flash", "NumFlash", "Flash"},
@@ -29,11 +34,14 @@ const TableObjets Tables[] = {
 
 void SauvegardeObjets::Sauvegarder(Connexion& con, const Progression& progression)
 {
+    // Every object asks for the data folder: found once for the pass.
+    const MemoireDossierDonnees dossierDonnees;
     // The files brought into donnees reach the disk together at the end, not one by one.
     const QString donnees = FichiersTemporairesObjet::DossierDonnees();
     std::optional<EcritureDifferee> ecriture;
     if (!donnees.isEmpty())
         ecriture.emplace(donnees);
+    bool ouverts = false; // no object opened, nothing written to flush
     for (const TableObjets& table : Tables) {
         const QString type = QString::fromLatin1(table.type);
         if (!RegistreObjets::EstEnregistre(type))
@@ -52,6 +60,7 @@ void SauvegardeObjets::Sauvegarder(Connexion& con, const Progression& progressio
         if (progression)
             progression(0, int(numeros.size()));
         std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(type);
+        ouverts = ouverts || objet;
         int fait = 0;
         for (int32_t numero : numeros) {
             // An object that fails is left for the next save; the others of its kind go on.
@@ -64,6 +73,6 @@ void SauvegardeObjets::Sauvegarder(Connexion& con, const Progression& progressio
                 progression(++fait, int(numeros.size()));
         }
     }
-    if (ecriture)
+    if (ecriture && ouverts)
         ecriture->Terminer();
 }

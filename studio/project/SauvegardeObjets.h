@@ -5,9 +5,9 @@
 class Connexion;
 
 // The save's pass over the objects that may still take a file from outside the project: each
-// text, news box, image with a source path and Flash object is opened and asked to bring those
-// files into the project's donnees folder, in that table order. A kind whose class is not
-// registered, or that has nothing to bring in, is passed over.
+// text with a link to a file, news box, image with a source path and Flash object is opened and
+// asked to bring those files into the project's donnees folder, in that table order. A kind whose
+// class is not registered, or that has nothing to bring in, is passed over.
 class SauvegardeObjets
 {
 public:

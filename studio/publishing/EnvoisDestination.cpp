@@ -34,13 +34,28 @@ EnvoisDestination EnvoisDestination::Ouvrir(const QString& chemin)
     EnvoisDestination envois;
     envois.m_chemin = chemin;
     QFile fichier(chemin);
+    bool propre = false; // undamaged, not too long, and only its owner may read it
     if (fichier.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& ligne : fichier.readAll().split('\n')) {
+        const QByteArray octets = fichier.readAll();
+        qsizetype lignes = 0;
+        propre = octets.isEmpty() || octets.endsWith('\n');
+        for (const QByteArray& ligne : octets.split('\n')) {
             const qsizetype blanc = ligne.indexOf(' ');
-            if (blanc == 64)
+            if (blanc == 64) {
                 envois.m_empreintes.insert(QString::fromUtf8(ligne.mid(blanc + 1)), ligne.left(blanc));
+                ++lignes;
+            } else if (!ligne.isEmpty()) {
+                propre = false;
+            }
         }
+        // Superseded lines are dropped once they outnumber the others: a register is not written
+        // again, flushed, at every transfer of a few files.
+        propre = propre && lignes <= 2 * envois.m_empreintes.size()
+            && !(fichier.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                          | QFileDevice::WriteOther));
     }
+    if (propre)
+        return envois;
     try {
         envois.Reecrire();
     } catch (const Erreur&) {

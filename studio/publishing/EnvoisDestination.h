@@ -16,7 +16,7 @@
 // hash of the destination. Each line "<sha256> <path>", the last line of a path counting: a
 // transfer cut off keeps what it had sent. A file taken off the server leaves the register only
 // once it is gone from there. One object at a time stands for a register: each writes it afresh
-// when it opens it.
+// when it opens it holding more superseded lines than others.
 class EnvoisDestination
 {
 public:
@@ -28,8 +28,8 @@ public:
     // and a destination may still be owed its removals or files.
     static bool EnvoisFaits(const QString& dossierGeneration);
 
-    // Reads the file, made afresh without its superseded lines; a missing or unreadable one is
-    // empty.
+    // Reads the file, made afresh (private to its owner) when it holds damaged lines, more
+    // superseded lines than others, or others may read it; a missing or unreadable one is empty.
     static EnvoisDestination Ouvrir(const QString& chemin);
 
     // Whether the bytes of SHA-256 `empreinte` (EmpreinteFichier) are the last sent as `relatif`.

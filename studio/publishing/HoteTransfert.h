@@ -7,8 +7,8 @@ class Connexion;
 struct InfoProjet;
 
 // What the site transfer needs of the window that starts it (the main window): the project's
-// connections and record, the generation mode, the saved flag, the window's enabling, the site
-// tree's marks, the modem flags and what the generated site no longer has.
+// connections and record, the generation mode, the saved state and the save command, the window's
+// enabling, the site tree's marks, the modem flags and what the generated site no longer has.
 class HoteTransfert
 {
 public:
@@ -22,7 +22,11 @@ public:
     // includes), or the dynamic one.
     virtual bool ModeStatiqueCoche() const = 0;
     virtual bool ModeDynamiqueCoche() const = 0;
+    // False while the project holds work that is not saved (a deferred edit counts).
+    virtual bool Sauve() = 0;
     virtual void MarquerNonSauve() = 0;
+    // The save command, as the user gives it: the project's work committed with its files.
+    virtual void Enregistrer() = 0;
     virtual void Activer(bool actif) = 0;
     // Clears the export flag of every page object of the project (MarquerObjetsExport).
     virtual void EffacerExportObjets() = 0;

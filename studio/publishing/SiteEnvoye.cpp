@@ -2,15 +2,17 @@
 
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
-#include "platform/files/EmpreinteFichier.h"
 #include "platform/files/FichierTexte.h"
 #include "studio/project/SiteGenere.h"
+#include "studio/publishing/EmpreintesSiteEnvoye.h"
 #include "studio/publishing/EnvoisDestination.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,6 +23,42 @@ bool garde(const QString& relatif)
     if (relatif.startsWith(QLatin1String("fichiers/")))
         return relatif == QLatin1String("fichiers/.htaccess") || relatif == QLatin1String("fichiers/index.html");
     return !relatif.startsWith(QLatin1String("../")) && !relatif.startsWith(QLatin1String("zip/"));
+}
+
+// Adds to `chemins` the plain files below the folder `dossier` (the system's bytes, ending with
+// "/"), by their paths after `prefixe`; links are not followed. One read of each folder, the
+// entries' kinds as it tells them: a site of thousands of files is walked at every transfer.
+void ajouterFichiers(const QByteArray& dossier, const QString& prefixe, QStringList& chemins)
+{
+    DIR* liste = ::opendir(dossier.constData());
+    if (!liste)
+        return;
+    while (const dirent* entree = ::readdir(liste)) {
+        const QByteArray nom(entree->d_name);
+        if (nom == "." || nom == "..")
+            continue;
+        unsigned char type = entree->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat etat {};
+            if (::lstat(QByteArray(dossier + nom).constData(), &etat) != 0)
+                continue;
+            type = S_ISDIR(etat.st_mode) ? DT_DIR : S_ISREG(etat.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        const QString relatif = prefixe + QFile::decodeName(nom);
+        if (type == DT_DIR)
+            ajouterFichiers(dossier + nom + '/', relatif + QLatin1Char('/'), chemins);
+        else if (type == DT_REG)
+            chemins << relatif;
+    }
+    ::closedir(liste);
+}
+
+// The paths of the files below `dossier`, relative to it, in no order.
+QStringList fichiers(const QString& dossier)
+{
+    QStringList chemins;
+    ajouterFichiers(QFile::encodeName(QDir::cleanPath(dossier)) + '/', QString(), chemins);
+    return chemins;
 }
 
 } // namespace
@@ -51,11 +89,7 @@ void SiteEnvoye::Ranger(const QString& dossierGeneration, const QString& chemin)
 
 QStringList SiteEnvoye::Chemins(const QString& dossierGeneration)
 {
-    const QDir dossier(Dossier(dossierGeneration));
-    QStringList chemins;
-    for (QDirIterator it(dossier.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-         it.hasNext();)
-        chemins << dossier.relativeFilePath(it.next());
+    QStringList chemins = fichiers(Dossier(dossierGeneration));
     chemins.sort();
     return chemins;
 }
@@ -72,13 +106,20 @@ int64_t SiteEnvoye::Rendre(const QString& dossierGeneration, const EnvoisDestina
     int64_t rendus = 0;
     if (!SiteGenere(dossierGeneration, optionsGener).CopieDuMode())
         return rendus;
-    for (const QString& relatif : Chemins(dossierGeneration)) {
+    // A kept file that nothing replaced since its print was taken is not read again.
+    EmpreintesSiteEnvoye empreintes(dossierGeneration);
+    const QStringList chemins = Chemins(dossierGeneration);
+    const QStringList generes = fichiers(dossierGeneration);
+    const QSet<QString> dansLaBoite(generes.cbegin(), generes.cend());
+    for (const QString& relatif : chemins) {
         const QString copie = Chemin::Joindre(Dossier(dossierGeneration), relatif);
         const QString boite = Chemin::Joindre(dossierGeneration, relatif);
-        if (QFileInfo::exists(boite) || envois.DejaEnvoye(relatif, EmpreinteFichier::Sha256(copie)))
+        if (dansLaBoite.contains(relatif) || envois.DejaEnvoye(relatif, empreintes.Empreinte(relatif)))
             continue;
         if (QDir().mkpath(QFileInfo(boite).path()) && QFile::copy(copie, boite))
             ++rendus;
     }
+    empreintes.Restreindre(chemins);
+    empreintes.Ecrire();
     return rendus;
 }

@@ -16,6 +16,7 @@
 #include "studio/publishing/AdresseSite.h"
 #include "studio/publishing/AffichageTransfert.h"
 #include "studio/publishing/DossierHorsSite.h"
+#include "studio/publishing/EmpreintesSiteEnvoye.h"
 #include "studio/publishing/GardeDossier.h"
 #include "studio/publishing/HoteTransfert.h"
 #include "studio/publishing/Mod_MySQL.h"
@@ -117,6 +118,7 @@ void TransfertSite::transferer(int32_t& nbexp)
     m_generationEnvoyee = false;
     m_sauvegarde.clear();
     m_marque.clear();
+    m_sauveAuDebut = m_hote.Sauve();
     Fenetres fenetres(m_hote, m_affichage);
     while (Derouler(fenetres) == Passage::Relancer) {
         if (nbexp >= RelancesMax)
@@ -127,7 +129,6 @@ void TransfertSite::transferer(int32_t& nbexp)
 
 TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
 {
-    m_hote.MarquerNonSauve();
     DelaiCommande delai(m_hote.con());
     InfoProjet& projet = m_hote.InfosProjet();
     m_numerote = false;
@@ -144,9 +145,15 @@ TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
         return Passage::Fini;
 
     Issue issue = Issue::Complete;
+    bool relancer = false;
     try {
         issue = EnvoyerDossier(*ftp, m_dossierExport, QString());
     } catch (const Erreur&) {
+        relancer = true;
+    }
+    // However the pass ended, what it kept is remembered with its prints.
+    m_empreintesEnvoye->Ecrire();
+    if (relancer) {
         // What was sent is gone from the outbox: the next pass sends the rest.
         if (m_numerote)
             Raccrocher(projet);
@@ -157,7 +164,7 @@ TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
     // Once the pages that named them are replaced.
     if (m_deja) {
         const RetraitFichiers::Bilan retrait =
-            RetraitFichiers::Retirer(*ftp, *m_deja, m_hote.FichiersRetires(m_dossierExport, m_deja->Chemins()));
+            RetraitFichiers::Retirer(*ftp, *m_deja, m_fichiersRetires);
         m_retires += retrait.retires;
         m_nonRetires = retrait.restants;
     }
@@ -209,9 +216,14 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
             m_dossierExport, EnvoisDestination::Destination(ftp->remotehost, ftp->remoteport, ftp->username,
                                                             ftp->RepertoireCourant())));
         // Nothing the site no longer has goes anywhere; what was generated since this
-        // destination's last transfer and sent to another one goes here too.
-        SiteEnvoye::Oublier(m_dossierExport, m_hote.FichiersRetires(m_dossierExport, SiteEnvoye::Chemins(m_dossierExport)));
+        // destination's last transfer and sent to another one goes here too. What the site no
+        // longer has, of the files kept or sent there, is asked once for the pass.
+        QStringList chemins = SiteEnvoye::Chemins(m_dossierExport) + m_deja->Chemins();
+        chemins.removeDuplicates();
+        m_fichiersRetires = m_hote.FichiersRetires(m_dossierExport, chemins);
+        SiteEnvoye::Oublier(m_dossierExport, m_fichiersRetires);
         SiteEnvoye::Rendre(m_dossierExport, *m_deja, m_hote.OptionsGener());
+        m_empreintesEnvoye.emplace(m_dossierExport);
         m_abri = PreparerAbri(*ftp);
         if (m_hote.OptionsGener() == QLatin1String("Dynamique")) {
             // Before the set-up, which sends the records with their files' names.
@@ -310,10 +322,13 @@ void TransfertSite::Conclure(InfoProjet& projet, Fenetres& fenetres)
     m_progression.Terminer();
     m_affichage.Encours(QStringLiteral("Transfert terminé... Mise à jour de la base"));
     fenetres.Rendre();
+    bool modifie = projet.Transfere != QLatin1String("oui");
     projet.Transfere = QStringLiteral("oui");
     // This pass set the database up when it is dynamic and no failure stays told.
-    if (m_hote.OptionsGener() == QLatin1String("Dynamique") && !m_baseNonMiseAJour)
+    if (m_hote.OptionsGener() == QLatin1String("Dynamique") && !m_baseNonMiseAJour) {
+        modifie = modifie || !projet.DynamiqueTransfere;
         projet.DynamiqueTransfere = true;
+    }
     QString fin = Bilan(m_fichiersEnvoyes, m_octetsEnvoyes, m_inchanges, m_retires, m_nonRetires);
     if (!m_sauvegarde.isEmpty())
         fin += QStringLiteral("\nLa sauvegarde du projet est sur le serveur FTP : ") + m_sauvegarde;
@@ -321,8 +336,12 @@ void TransfertSite::Conclure(InfoProjet& projet, Fenetres& fenetres)
     m_affichage.Encours(fin);
     // A static transfer with nothing generated leaves the pages changed since marked: they are
     // still to be generated.
-    if (m_generationEnvoyee || !m_hote.ModeStatiqueCoche())
+    if (m_generationEnvoyee || !m_hote.ModeStatiqueCoche()) {
         Finir();
+        modifie = true;
+    }
+    if (modifie)
+        Garder();
     MsgBox(fin, vbInformation, QStringLiteral("Transfert"));
     if (m_numerote) {
         ModRas& ras = ModRas::Actif();
@@ -340,13 +359,24 @@ void TransfertSite::Conclure(InfoProjet& projet, Fenetres& fenetres)
     }
 }
 
+void TransfertSite::Garder()
+{
+    if (m_sauveAuDebut && m_hote.Sauve())
+        m_hote.Enregistrer();
+    else
+        m_hote.MarquerNonSauve();
+}
+
 // The export flags cleared, so that the next generation writes only what changes from now on;
 // a step that fails does not stop the next.
 void TransfertSite::Finir()
 {
     if (Connexion* con = m_hote.con()) {
-        for (const char* sql : {"UPDATE PAGE set modifpage = false where modifpage=true", "UPDATE PAGE set ExportBouton = False",
-                                "UPDATE Categorie set ExportBouton = False", "UPDATE Site set ExportFond = False"}) {
+        // Only the rows that change: an update of a few pages of a large site rewrites no more.
+        for (const char* sql : {"UPDATE PAGE set modifpage = false where modifpage=true",
+                                "UPDATE PAGE set ExportBouton = False where ExportBouton <> False or ExportBouton is null",
+                                "UPDATE Categorie set ExportBouton = False where ExportBouton <> False or ExportBouton is null",
+                                "UPDATE Site set ExportFond = False where ExportFond <> False or ExportFond is null"}) {
             try {
                 con->Execute(QString::fromLatin1(sql));
             } catch (const Erreur&) {
@@ -532,7 +562,6 @@ int32_t TransfertSite::Envoyer(ObjetFtp& objftp, const QString& dossier, const Q
 TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString& dossier, const QString& chem)
 {
     DelaiCommande delai(m_hote.con());
-    m_hote.MarquerNonSauve();
     m_affichage.Total(QString());
 
     // One listing: what an earlier transfer left under a temporary name, which would be served
@@ -578,6 +607,8 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
         if (m_registre && chem == kFichiers + QLatin1Char('/') && m_registre->NoterEnvoi(fichier.fileName()))
             m_registre->Ecrire(RegistreEnvoisFichiers::Chemin(m_dossierExport));
         SupprimerLocal(fichier.absoluteFilePath());
+        if (m_empreintesEnvoye)
+            m_empreintesEnvoye->Noter(element, empreinte);
     }
     // What stays of a stopped folder waits for the next transfer; its sub-folders too.
     if (!arret.isEmpty()) {
@@ -602,6 +633,7 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
                 continue;
         }
         // Made only when missing: a refused creation costs the server's connection a new login.
+        const QString ici = ftp.RepertoireCourant();
         if (!ftp.SetDir(nom) && !(ftp.CreateDir(nom) && ftp.SetDir(nom))) {
             if (ConnexionPerdue(ftp, element))
                 return Issue::Perdue;
@@ -613,10 +645,7 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
         const Issue sous = EnvoyerDossier(ftp, sousDossier.absoluteFilePath(), element + QLatin1Char('/'));
         if (sous == Issue::Perdue)
             return sous;
-        if (!ftp.SetDir(QStringLiteral(".."))) {
-            ConnexionPerdue(ftp, element);
-            return Issue::Perdue;
-        }
+        ftp.Revenir(ici);
         if (sous == Issue::Complete) {
             QDir(dossier).rmdir(nom); // kept when something it holds could not be sent
             if (sauvegarde && ftp.SetDir(nom)) {

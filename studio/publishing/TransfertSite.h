@@ -1,5 +1,6 @@
 #pragma once
 
+#include "studio/publishing/EmpreintesSiteEnvoye.h"
 #include "studio/publishing/EnvoisDestination.h"
 #include "studio/publishing/ProgressionTransfert.h"
 #include "studio/publishing/RegistreEnvoisFichiers.h"
@@ -35,7 +36,8 @@ struct InfoProjet;
 // destination's own last transfer and already sent elsewhere is sent from the site as sent
 // (SiteEnvoye). After a complete upload, the files sent there that the generated site no longer
 // has are taken off the server (RetraitFichiers), those the server keeps counted and owed to the
-// next transfer, and the project's export flags are cleared.
+// next transfer, and the project's export flags are cleared, saved at once when the project had
+// no unsaved work.
 class TransfertSite
 {
 public:
@@ -139,9 +141,13 @@ private:
     // server's folder cannot be listed or a file cannot be renamed.
     void NommerFichiersDonnees(ObjetFtp& ftp);
     // After a complete upload: the project marked transferred, the flags cleared (not by a static
-    // transfer that sent nothing generated), the end told with what was sent and removed, then the
-    // closing questions.
+    // transfer that sent nothing generated), these changes kept (Garder), the end told with what
+    // was sent and removed, then the closing questions.
     void Conclure(InfoProjet& projet, Fenetres& fenetres);
+    // The transfer's changes of the project saved as the save command saves, when the project had
+    // nothing unsaved as the transfer started and has none now; otherwise left unsaved with the
+    // user's work, which only the user saves.
+    void Garder();
     // "Transfert terminé : 3 fichiers envoyés (12 Ko) ; 2 fichiers inchangés non renvoyés ; 1 fichier
     // retiré du serveur ; 2 fichiers n'ont pu être retirés du serveur."
     static QString Bilan(int64_t fichiers, int64_t octets, int64_t inchanges, int64_t retires, int64_t nonRetires);
@@ -180,6 +186,7 @@ private:
     MiseEnPlace m_miseEnPlace;
     ProgressionTransfert m_progression;
     bool m_numerote = false;
+    bool m_sauveAuDebut = false; // the project had no unsaved work when the transfer started
     int64_t m_fichiersEnvoyes = 0; // across restarts
     int64_t m_octetsEnvoyes = 0;
     int64_t m_inchanges = 0; // files whose bytes the destination had already
@@ -187,6 +194,8 @@ private:
     bool m_generationEnvoyee = false; // the outbox held what a generation wrote
     int64_t m_nonRetires = 0; // files the site no longer has that stay on the server, owed to the next transfer
     std::optional<EnvoisDestination> m_deja; // what was sent to this pass's destination
+    QStringList m_fichiersRetires; // kept or sent there, and no longer in the site
+    std::optional<EmpreintesSiteEnvoye> m_empreintesEnvoye; // the prints of the site as sent, for the next transfer
     QString m_marque; // of this transfer's temporary names
     QString m_dossierSite; // the site's remote folder, absolute
     QString m_dossierExport; // the generation folder, read from the settings once a pass

@@ -250,6 +250,48 @@ TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamic
         << qPrintable(archives.first());
     EXPECT_GT(QFileInfo(www + QStringLiteral("/zip/") + archives.first()).size(), 1000);
 }
+// "Générer", then "Transférer" from its shortcut, then the studio quit at once: the transfer saved
+// what it changed (the pages' marks, the record), so only the quit is asked, and the project
+// holds it saved.
+TEST_F(PublicationSiteTest, QuittingRightAfterGeneratingAndTransferringAsksNoSave)
+{
+    QTemporaryDir hote;
+    ServeurFtpDeTest ftp(hote.path());
+    ASSERT_TRUE(ftp.Demarre()) << qPrintable(ftp.Erreur());
+    const QString fichier = CreerProjet(QStringLiteral("Fromagerie Martin"));
+    Ouvrir(fichier);
+    frmPrincipal& f = Fenetre();
+    ServeursPublicationDeTest::RenseignerFtp(f.InfosProjet, ftp);
+    Generer("mnu_statique", QStringLiteral("index.html"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(f.sauve);
+
+    messages.Effacer();
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+t")});
+    const QString boite = Export();
+    ASSERT_TRUE(EcranReel::Attendre(
+        [&] {
+            return messages.Textes().size() == 1 && f.isEnabled() && !f.BarreDefilement->isVisible()
+                   && !QDirIterator(boite, QDir::Files, QDirIterator::Subdirectories).hasNext();
+        },
+        300000))
+        << qPrintable(messages.Textes().join(u'|'));
+    EXPECT_TRUE(messages.Textes().first().startsWith(QStringLiteral("Transfert terminé : "))) << qPrintable(messages.Textes().first());
+    EXPECT_TRUE(QFileInfo::exists(hote.filePath(QStringLiteral("www/index.html"))));
+    Etape(QStringLiteral("transfere"));
+
+    messages.Effacer();
+    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("mnuFichier")), f.Menus.value(QStringLiteral("Quitter"))}));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); })) << qPrintable(messages.Textes().join(u'|'));
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Voulez-vous quitter Orvane Studio ?")});
+    studio.reset();
+    Connexion con;
+    con.Open(QFileInfo(fichier).path() + QStringLiteral("/Database/") + QFileInfo(fichier).completeBaseName()
+             + QStringLiteral(".mdb"));
+    EXPECT_EQ(LignesDe(con, QStringLiteral("select count(*) from Page where modifpage <> 0")), QStringList{"0"});
+}
+
 // The reply address and copyright changed in Options > Paramètres once the site is published:
 // Ctrl+I ("Générer", "Oui" to the transfer) sends every page again, each with the new address and
 // copyright in its head.

@@ -45,9 +45,21 @@ bool HoteTransfertPrincipal::ModeDynamiqueCoche() const
     return Coche("mnu_dynamique");
 }
 
+bool HoteTransfertPrincipal::Sauve()
+{
+    // A deferred edit is the user's work too, as the closing question counts it.
+    m_fenetre.ExecuterEditionsEnAttente();
+    return m_fenetre.sauve;
+}
+
 void HoteTransfertPrincipal::MarquerNonSauve()
 {
     m_fenetre.sauve = false;
+}
+
+void HoteTransfertPrincipal::Enregistrer()
+{
+    m_fenetre.Enregistrer_Click();
 }
 
 void HoteTransfertPrincipal::Activer(bool actif)

@@ -16,7 +16,9 @@ public:
     QString OptionsGener() const override;
     bool ModeStatiqueCoche() const override;
     bool ModeDynamiqueCoche() const override;
+    bool Sauve() override;
     void MarquerNonSauve() override;
+    void Enregistrer() override;
     void Activer(bool actif) override;
     void EffacerExportObjets() override;
     void RetirerMarquesArbre() override;

@@ -24,6 +24,7 @@ public:
     InfoProjet projet;
     QString option = QStringLiteral("Statique");
     bool estSauve = true;
+    int enregistrements = 0; // saves asked
     QStringList journal;
 
     // The project's base and VezuzIde's, as the main window holds them.
@@ -39,7 +40,13 @@ public:
     QString OptionsGener() const override { return option; }
     bool ModeStatiqueCoche() const override { return option != QLatin1String("Dynamique"); }
     bool ModeDynamiqueCoche() const override { return option == QLatin1String("Dynamique"); }
+    bool Sauve() override { return estSauve; }
     void MarquerNonSauve() override { estSauve = false; }
+    void Enregistrer() override
+    {
+        ++enregistrements;
+        estSauve = true;
+    }
     void Activer(bool actif) override
     {
         if (journal.isEmpty() || journal.last() != (actif ? "activée" : "désactivée"))

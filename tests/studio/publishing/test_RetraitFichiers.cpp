@@ -105,6 +105,36 @@ TEST_F(RetraitFichiersTest, FilesNotedAroundAForgottenOneStayInTheRegister)
     EXPECT_TRUE(relu.DejaEnvoye(QStringLiteral("pages/12.php"), autre));
 }
 
+// Opening the register writes it again, flushed, only when that is worth it: when its superseded
+// lines outnumber the others, or when others may read it; a transfer of a few files does not.
+TEST_F(RetraitFichiersTest, TheRegisterIsWrittenAgainOnlyWhenWorthIt)
+{
+    const QByteArray autre(64, 'b');
+    const auto lignes = [&] { return FichierTexte::LireOctets(chemin).count('\n'); };
+    {
+        EnvoisDestination envois = EnvoisDestination::Ouvrir(chemin);
+        envois.Noter(QStringLiteral("pages/2.php"), kEmpreinte);
+        envois.Noter(QStringLiteral("pages/3.php"), kEmpreinte);
+        envois.Noter(QStringLiteral("pages/2.php"), autre);
+    }
+    EnvoisDestination::Ouvrir(chemin);
+    EXPECT_EQ(lignes(), 3);
+    {
+        EnvoisDestination envois = EnvoisDestination::Ouvrir(chemin);
+        envois.Noter(QStringLiteral("pages/2.php"), kEmpreinte);
+        envois.Noter(QStringLiteral("pages/2.php"), autre);
+    }
+    EXPECT_EQ(lignes(), 5);
+    const EnvoisDestination relu = EnvoisDestination::Ouvrir(chemin);
+    EXPECT_EQ(lignes(), 2);
+    EXPECT_TRUE(relu.DejaEnvoye(QStringLiteral("pages/2.php"), autre));
+    EXPECT_TRUE(relu.DejaEnvoye(QStringLiteral("pages/3.php"), kEmpreinte));
+
+    QFile::setPermissions(chemin, QFile::permissions(chemin) | QFileDevice::ReadOther);
+    EnvoisDestination::Ouvrir(chemin);
+    EXPECT_EQ(QFile::permissions(chemin) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+}
+
 // A file the server refuses to delete stays in the register, counted as staying; a later transfer
 // deletes it.
 TEST_F(RetraitFichiersTest, AFileLeavesTheRegisterOnlyOnceDeleted)

@@ -130,7 +130,8 @@ TEST_F(TransfertSiteTest, SendsTheOutboxIntoTheRemoteFolderAndClearsTheFlags)
     EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
     EXPECT_EQ(hote.projet.Transfere, QStringLiteral("oui"));
     EXPECT_FALSE(hote.projet.DynamiqueTransfere);
-    EXPECT_FALSE(hote.estSauve);
+    EXPECT_TRUE(hote.estSauve);
+    EXPECT_EQ(hote.enregistrements, 1);
     EXPECT_EQ(hote.journal, (QStringList{"désactivée", "activée", "marques retirées"}));
     EXPECT_FALSE(affichage.visible);
     EXPECT_EQ(affichage.encours.first(), QStringLiteral("Connexion au serveur..."));
@@ -279,6 +280,26 @@ TEST_F(TransfertSiteTest, ConnectsAsTheRecordSays)
     }
 }
 
+// The transfer's own changes (the flags cleared, the record marked transferred) are saved with
+// the save command when the project had no unsaved work; mixed with the user's unsaved work, they
+// stay unsaved with it, and nothing is saved behind the user's back.
+TEST_F(TransfertSiteTest, SavesItsChangesOnlyWhenNothingElseWasUnsaved)
+{
+    for (const bool sauve : {true, false}) {
+        SCOPED_TRACE(sauve ? "saved" : "unsaved work");
+        sql(QStringLiteral("UPDATE Page SET modifpage = True"));
+        ecrire(QStringLiteral("index.html"), kPage.toUtf8());
+        hote.estSauve = sauve;
+        hote.enregistrements = 0;
+        hote.projet.Transfere.clear();
+        transferer();
+        EXPECT_EQ(hote.projet.Transfere, QStringLiteral("oui"));
+        EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
+        EXPECT_EQ(hote.estSauve, sauve);
+        EXPECT_EQ(hote.enregistrements, sauve ? 1 : 0);
+    }
+}
+
 // The messages that stop a transfer before it sends anything, with their titles; nothing is sent
 // nor cleared, and the window is given back.
 TEST_F(TransfertSiteTest, StopsWithTheMessageOfEachMissingSetting)
@@ -314,7 +335,9 @@ TEST_F(TransfertSiteTest, StopsWithTheMessageOfEachMissingSetting)
         EXPECT_EQ(messages.Messages.first().icone, vbCritical);
         EXPECT_FALSE(affichage.visible);
         EXPECT_TRUE(hote.journal.isEmpty() || hote.journal.last() == QStringLiteral("activée")) << hote.journal.join(',').toStdString();
-        EXPECT_FALSE(hote.estSauve);
+        // Nothing changed, nothing saved.
+        EXPECT_TRUE(hote.estSauve);
+        EXPECT_EQ(hote.enregistrements, 0);
         EXPECT_EQ(con().CommandTimeout, 30);
     }
     EXPECT_TRUE(contenuDossier(distant()).isEmpty());
@@ -330,7 +353,8 @@ TEST_F(TransfertSiteTest, AnEmptyOutboxSendsNothing)
     EXPECT_EQ(messages.Textes(), QStringList());
     EXPECT_FALSE(serveur->Journal().contains(QStringLiteral("<- USER")));
     EXPECT_TRUE(hote.journal.isEmpty());
-    EXPECT_FALSE(hote.estSauve);
+    EXPECT_TRUE(hote.estSauve);
+    EXPECT_EQ(hote.enregistrements, 0);
     EXPECT_NE(drapeaux(), QStringLiteral("0/0"));
 
     hote.option = QStringLiteral("Dynamique");

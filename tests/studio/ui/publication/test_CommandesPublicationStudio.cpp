@@ -1,5 +1,6 @@
 // The transfer as the main window runs it, from its task link and from the generation's "Oui",
 // against an FTP server of 127.0.0.1; the transfer window as the transfer's display.
+#include "platform/db/Connexion.h"
 #include "platform/files/Settings.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "studio/ui/principal/ProgrammeStudio.h"
@@ -7,6 +8,7 @@
 #include "studio/ui/publication/frmDefilement.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
 #include "tests/support/DossierSortieDeTest.h"
+#include "tests/support/LignesDe.h"
 #include "tests/support/ProjetArbreDeTest.h"
 #include "tests/support/ServeurFtpDeTest.h"
 
@@ -29,6 +31,10 @@ protected:
     {
         ASSERT_TRUE(serveur.Demarre()) << serveur.Erreur().toStdString();
         Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), sortie.path());
+        // As the studio holds an open project: its record's file, its work in an open transaction.
+        f.DefinirFichierProjet(FichierProjet());
+        if (f.con->NiveauTransaction() == 0)
+            f.con->BeginTrans();
         f.InfosProjet.FtpServeur = QStringLiteral("127.0.0.1");
         f.InfosProjet.FtpLogin = ServeurFtpDeTest::Utilisateur;
         f.InfosProjet.FtpPassword = ServeurFtpDeTest::MotDePasse;
@@ -45,6 +51,14 @@ protected:
             if ((*it)->text(0).endsWith(QLatin1String(" *")))
                 noeuds << (*it)->text(0);
         return noeuds;
+    }
+
+    // The rows of a query on the project as saved, read by a connection of its own.
+    QStringList enregistre(const QString& sql)
+    {
+        Connexion lecture;
+        lecture.Open(BaseProjet());
+        return LignesDe(lecture, sql);
     }
 
     DossierSortieDeTest sortie;
@@ -81,12 +95,35 @@ TEST_F(CommandesPublicationStudioTest, TransfersFromTheLinkAndFromTheGenerations
         EXPECT_EQ(marques(), QStringList());
         EXPECT_EQ(lignes(QStringLiteral("SELECT count(*) FROM Page WHERE modifpage <> 0")), QStringList{"0"});
         EXPECT_EQ(f.InfosProjet.Transfere, QStringLiteral("oui"));
-        EXPECT_FALSE(f.sauve);
+        // Nothing was unsaved: the transfer's changes are saved, nothing is left to ask about.
+        EXPECT_TRUE(f.sauve);
+        EXPECT_EQ(enregistre(QStringLiteral("SELECT count(*) FROM Page WHERE modifpage <> 0")), QStringList{"0"});
         EXPECT_TRUE(f.isEnabled());
         EXPECT_FALSE(RegistreFenetres::Charger(QStringLiteral("frmDefilement"))->isVisible());
         QDir(racine.path()).removeRecursively();
         QDir().mkpath(racine.path());
     }
+}
+
+// A transfer started with the user's work unsaved leaves it unsaved, its own changes with it: the
+// closing question still decides, and nothing is saved behind the user's back.
+TEST_F(CommandesPublicationStudioTest, LeavesTheUsersUnsavedWorkForTheUserToSave)
+{
+    f.con->Execute(QStringLiteral("UPDATE Page SET modifpage = True, NomPage = 'Nouveau nom' WHERE NumPage = 1"));
+    f.sauve = false;
+    QDir().mkpath(sortie.filePath(QStringLiteral("pages")));
+    QFile page(sortie.filePath(QStringLiteral("pages/1.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<p>page</p>");
+    page.close();
+
+    f.label_site1_Click(27);
+
+    EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
+    EXPECT_TRUE(QFile::exists(racine.filePath(QStringLiteral("pages/1.html"))));
+    EXPECT_FALSE(f.sauve);
+    EXPECT_EQ(lignes(QStringLiteral("SELECT count(*) FROM Page WHERE modifpage <> 0")), QStringList{"0"});
+    EXPECT_EQ(enregistre(QStringLiteral("SELECT count(*) FROM Page WHERE NomPage = 'Nouveau nom'")), QStringList{"0"});
 }
 
 // What the transfer window paints in "Fichier en cours", in turn, while the main window's
