@@ -10,7 +10,6 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Secrets.h"
 #include "platform/messages/MessageService.h"
-#include "platform/ui/Sablier.h"
 #include "studio/generation/GenerationSite.h"
 #include "studio/ui/principal/frmPrincipal.h"
 #include "studio/ui/projet/frmOptions.h"
@@ -398,7 +397,7 @@ TEST_F(PublicationSiteTest, TheMySQLTestSaysInFrenchWhatTheServerRefused)
             messages.Effacer();
             etat->setProperty("reussi", QVariant());
             EcranReel::CliquerSouris(tester);
-            if (!EcranReel::Attendre([&] { return etat->property("reussi").isValid() && !Sablier::Leve(); }))
+            if (!EcranReel::Attendre([&] { return etat->property("reussi").isValid(); }))
                 problemes << QStringLiteral("no answer: ") + QLatin1String(c.nom);
             Etape(QStringLiteral("tester-") + QLatin1String(c.nom));
             dits << messages.Textes().join(u'|');

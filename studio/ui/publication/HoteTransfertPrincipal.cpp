@@ -53,6 +53,7 @@ void HoteTransfertPrincipal::MarquerNonSauve()
 void HoteTransfertPrincipal::Activer(bool actif)
 {
     m_fenetre.setEnabled(actif);
+    m_sablier.Basculer(!actif);
 }
 
 void HoteTransfertPrincipal::EffacerExportObjets()
