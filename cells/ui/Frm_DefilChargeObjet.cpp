@@ -4,6 +4,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/Sablier.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,26 +18,22 @@ namespace {
 
 using Twips::EnPixels;
 
-// For the time of one load: the loader reports its progress into the window, and the pointer
-// waits. Both are given back however the load ends.
+// For the time of one load: the loader reports its progress into the window, and the window is
+// busy (the hourglass, clicks refused). Both are given back however the load ends.
 class SuiviChargement
 {
 public:
     SuiviChargement(ChargeurArbre& chargeur, ChargeurArbre::Progression progression) : m_chargeur(chargeur)
     {
         m_chargeur.SetProgression(std::move(progression));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    ~SuiviChargement()
-    {
-        QApplication::restoreOverrideCursor();
-        m_chargeur.SetProgression({});
-    }
+    ~SuiviChargement() { m_chargeur.SetProgression({}); }
     SuiviChargement(const SuiviChargement&) = delete;
     SuiviChargement& operator=(const SuiviChargement&) = delete;
 
 private:
     ChargeurArbre& m_chargeur;
+    const Sablier m_sablier;
 };
 
 } // namespace

@@ -648,10 +648,7 @@ void frmMetaBase::CmdValider_Click()
     const QString chemin = CheminBase(Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"),
                                                            QStringLiteral("/")),
                                       m_fichier);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Curseur {
-        ~Curseur() { QApplication::restoreOverrideCursor(); }
-    } curseur;
+    const Sablier sablier;
     MiseAJourBase(*m_con, m_conobjweb, chemin);
     hide();
     accept();

@@ -14,6 +14,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
+#include "platform/ui/Sablier.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -418,10 +419,7 @@ void frmModelePage::TreeViewBouton_NodeClick(QTreeWidgetItem* noeud)
         nom = parent->text(0);
         dossier = parent->data(0, RoleCle).toString();
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Curseur {
-        ~Curseur() { QApplication::restoreOverrideCursor(); }
-    } curseur;
+    const Sablier sablier;
     // The models listed and their source change together, or not at all.
     m_source.reset();
     m_nomSource = nom;

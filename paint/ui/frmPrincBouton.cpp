@@ -5,6 +5,7 @@
 #include "platform/image/OperationsBoutons.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
+#include "platform/ui/Sablier.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>
@@ -220,7 +221,7 @@ void frmPrincBouton::montrerDossier()
     picPalette->setEnabled(false);
     txCol->setEnabled(false);
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const Sablier sablier;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_modeles = OrvaneImageLib::ModelesDuDossier(m_dossier);
         if (!m_fichierPreselectionne.isEmpty()) {
@@ -241,7 +242,6 @@ void frmPrincBouton::montrerDossier()
                                             m_vertFond, m_bleuFond, personnel ? 0 : -1);
         PictureBouton->resize(m_apercu.size());
         PictureBouton->setPixmap(QPixmap::fromImage(m_apercu));
-        QApplication::restoreOverrideCursor();
     }
     picPalette->setEnabled(true);
     txCol->setEnabled(true);

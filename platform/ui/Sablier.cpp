@@ -15,9 +15,13 @@ namespace {
 class FiltreOccupe : public QObject
 {
 public:
-    int profondeur = 0;
+    // For each hourglass up, the innermost last: the modal window in front as it went up. A
+    // window opened since takes input: a message asked by the work, or a dialog that a command
+    // under an hourglass opened, until that dialog's own work raises one in turn.
+    std::vector<QPointer<QWidget>> niveaux;
     bool purge = false;
-    QPointer<QWidget> modaleAuDepart;
+    // The level whose queued input the purge drops.
+    QPointer<QWidget> modalePurgee;
 
     static FiltreOccupe& Instance()
     {
@@ -46,7 +50,9 @@ public:
         default:
             return QObject::eventFilter(cible, evenement);
         }
-        if ((profondeur == 0 && !purge) || ModaleOuverteDepuis())
+        if (niveaux.empty() && !purge)
+            return false;
+        if (ModaleOuverteDepuis(purge ? modalePurgee : niveaux.back()))
             return false;
         // Typed ahead, a key acts once the window is ready for it, not in the middle of the work.
         if (touche)
@@ -65,10 +71,10 @@ public:
 private:
     // A message or a question asked by the work itself, or by an event that reached the window
     // meanwhile (a close), must stay answerable.
-    bool ModaleOuverteDepuis() const
+    static bool ModaleOuverteDepuis(const QWidget* auDepart)
     {
         QWidget* modale = QApplication::activeModalWidget();
-        return modale && modale != modaleAuDepart;
+        return modale && modale != auDepart;
     }
 
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_touches;
@@ -79,28 +85,34 @@ private:
 Sablier::Sablier()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    FiltreOccupe& filtre = FiltreOccupe::Instance();
-    if (filtre.profondeur++ == 0)
-        filtre.modaleAuDepart = QApplication::activeModalWidget();
+    FiltreOccupe::Instance().niveaux.emplace_back(QApplication::activeModalWidget());
 }
 
 Sablier::~Sablier()
 {
     QApplication::restoreOverrideCursor();
     FiltreOccupe& filtre = FiltreOccupe::Instance();
-    if (--filtre.profondeur > 0 || filtre.purge)
+    const QPointer<QWidget> modale = filtre.niveaux.back();
+    filtre.niveaux.pop_back();
+    // An hourglass raised and lowered by what the purge delivers leaves the purge to its own;
+    // one inside another over the same window leaves it to the outer one, which still refuses
+    // the input.
+    if (filtre.purge || (!filtre.niveaux.empty() && filtre.niveaux.back() == modale))
         return;
     if (std::uncaught_exceptions() == 0) {
         // The input made during the work waits in the queues: deliver it now, to the filter, so
         // that only what comes after the work acts. Timers wait for the caller's own loop.
         filtre.purge = true;
+        filtre.modalePurgee = modale;
         QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers, 100);
         filtre.purge = false;
     }
+    // Under an outer hourglass the keys come back to the filter, which holds them again unless
+    // their window takes input there.
     filtre.RendreTouches();
 }
 
 bool Sablier::Leve()
 {
-    return FiltreOccupe::Instance().profondeur > 0;
+    return !FiltreOccupe::Instance().niveaux.empty();
 }

@@ -5,7 +5,9 @@
 // test alone.
 // Only the options dialog's test, which typed the account and holds the run's token, reads why the
 // database server refused it: its number and message follow on the next line. The site's own
-// account fails without a word.
+// account fails without a word. A host that cannot be resolved comes as the client error 2005,
+// as the MySQL client library numbers it; mysqlnd tells it as a failed connection (2002), which
+// would not say whether the host or the port is wrong.
 require __DIR__ . '/fonctions.php';
 
 $ok = false;
@@ -30,7 +32,13 @@ try {
             }
             mysqli_close($lien);
         } elseif ($lien !== false) {
-            $raison = mysqli_connect_errno() . ' : ' . mysqli_connect_error();
+            $numero = mysqli_connect_errno();
+            $hote = (string) $ovHost;
+            if (in_array($numero, [2002, 2003], true) && $hote !== '' && filter_var($hote, FILTER_VALIDATE_IP) === false
+                && gethostbynamel($hote) === false) {
+                $numero = 2005;
+            }
+            $raison = $numero . ' : ' . mysqli_connect_error();
         }
     } else {
         $ok = ovx_base_site()->ligne('SELECT ? AS un', [1]) !== null;

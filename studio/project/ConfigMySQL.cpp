@@ -5,19 +5,25 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-QString ConfigMySQL::Texte(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse)
+ConfigMySQL::Adresse ConfigMySQL::Lire(const QString& serveur)
 {
-    QString hote = serveur.trimmed();
-    int port = PortParDefaut;
+    Adresse adresse{serveur.trimmed()};
+    QString& hote = adresse.hote;
     const int deuxPoints = hote.lastIndexOf(QLatin1Char(':'));
     if (deuxPoints > 0 && !hote.contains(QLatin1Char(']')) && hote.count(QLatin1Char(':')) == 1) {
         bool ok = false;
         const int lu = hote.mid(deuxPoints + 1).toInt(&ok);
         if (ok && lu > 0 && lu < 65536) {
-            port = lu;
+            adresse.port = lu;
             hote.truncate(deuxPoints);
         }
     }
+    return adresse;
+}
+
+QString ConfigMySQL::Texte(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse)
+{
+    const auto [hote, port] = Lire(serveur);
     // PHP compiles nothing after __halt_compiler(): the values follow it, and the code before
     // reads them from the file's own bytes. Cut anywhere, the file either sets the variables or
     // fails to compile on code that holds no value, whatever the server displays.

@@ -10,6 +10,13 @@ class ConfigMySQL
 public:
     static constexpr int32_t PortParDefaut = 3306;
 
+    // A server as typed, "host" or "host:port", as the file gives it to PHP.
+    struct Adresse {
+        QString hote;
+        int32_t port = PortParDefaut;
+    };
+    static Adresse Lire(const QString& serveur);
+
     // The file's text. The server may end with ":port" (3306 otherwise). Included, the file sets
     // $ovHost, $ovPort, $ovDbName, $ovLogin and $ovPasswd; requested, it prints nothing. The
     // values stand after the PHP code, past __halt_compiler(), so that no prefix of the file

@@ -6,6 +6,7 @@
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
 #include "studio/publishing/AdresseSite.h"
+#include "studio/publishing/EchecTestMySQL.h"
 #include "studio/publishing/ModRas.h"
 #include "studio/publishing/Mod_MySQL.h"
 #include "platform/reseau/ObjetFtp.h"
@@ -167,25 +168,6 @@ bool TestsConnexion::TestFtp(const ParametresConnexion& parametres)
     return true;
 }
 
-QString TestsConnexion::TexteEchecMySQL(const QString& reponse, const QString& motDePasse)
-{
-    // The server's refusal follows the failure token on its own line; any other answer (a web
-    // server's error page) is shown as it came, shortened.
-    QString raison = reponse.trimmed();
-    if (raison.startsWith(QLatin1String(JetonEchec)))
-        raison = raison.mid(QLatin1String(JetonEchec).size());
-    raison = raison.simplified();
-    if (raison.size() > 300)
-        raison = raison.left(300) + QStringLiteral("...");
-    if (!motDePasse.isEmpty())
-        raison.replace(motDePasse, QStringLiteral("********"));
-    if (raison.isEmpty())
-        raison = reponse.isEmpty() ? QStringLiteral("aucune, le site n'a pas répondu") : QStringLiteral("aucun détail");
-    return QStringLiteral("La connexion à la base MySQL a échoué.\nRéponse du serveur : ") + raison
-        + QStringLiteral("\nUn port autre que 3306 s'écrit après le nom du serveur : hôte:port (par exemple "
-                         "sql.exemple.fr:3307).");
-}
-
 bool TestsConnexion::TestMySQL(const ParametresConnexion& parametres, QString& site)
 {
     if (parametres.mysqlServeur.isEmpty() || parametres.mysqlBase.isEmpty())
@@ -223,7 +205,9 @@ bool TestsConnexion::TestMySQL(const ParametresConnexion& parametres, QString& s
     const QString reponse = Mod_MySQL::LireURL(adresse + QStringLiteral("mysql/test_connexion.php?") + envoi.Requete());
     const bool reussi = reponse.trimmed() == QLatin1String(JetonSucces);
     if (!reussi)
-        MsgBox(TexteEchecMySQL(reponse, parametres.mysqlMotDePasse), vbExclamation, kTitreAucun);
+        MsgBox(EchecTestMySQL::Message(reponse, {parametres.mysqlServeur, parametres.mysqlBase, parametres.mysqlLogin,
+                                                 parametres.mysqlMotDePasse}),
+               vbExclamation, kTitreAucun);
 
     // The file holding the database password leaves the server whatever the answer, and with
     // the token gone the scripts left there answer nothing.

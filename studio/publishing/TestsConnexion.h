@@ -45,11 +45,8 @@ public:
 
     static bool TestFtp(const ParametresConnexion& parametres);
     // site: the Site tab's address, made ready (AdresseSite::Formater) once the scripts are sent.
-    // A database that does not answer is told with the server's reason (TexteEchecMySQL).
+    // A database that does not answer is told in French, with what to check (EchecTestMySQL).
     static bool TestMySQL(const ParametresConnexion& parametres, QString& site);
-    // The message of a failed database test from the test script's answer: the server's reason,
-    // the password masked should it appear, and how a port is written.
-    static QString TexteEchecMySQL(const QString& reponse, const QString& motDePasse);
 
     // Dials the modem entry, hanging up its earlier connection first, and waits for the dial to
     // succeed or fail. True when the entry is connected. A dial that cannot start is told with

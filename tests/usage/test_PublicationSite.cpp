@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -343,6 +344,97 @@ TEST_F(PublicationSiteTest, TheReplyAddressChangedInTheOptionsReachesEveryPublis
         EXPECT_TRUE(texte.contains(QStringLiteral("<meta name=\"COPYRIGHT\" content=\"Fromagerie Martin 2026\" />")))
             << qPrintable(page);
     }
+}
+
+// "Tester" in the MySQL settings of Options > Paramètres, clicked with the mouse for each account a
+// user may type wrong: the message says in French what the database server refused and what to
+// check, never the password, and the state picture follows; the right account passes in silence.
+TEST_F(PublicationSiteTest, TheMySQLTestSaysInFrenchWhatTheServerRefused)
+{
+    ServeursPublicationDeTest serveurs(BaseSite, LoginSite, MotDePasseSite);
+    ASSERT_TRUE(serveurs.Demarrent()) << qPrintable(serveurs.Erreur());
+    // The site's folder, as the host made it.
+    ASSERT_TRUE(QDir().mkpath(serveurs.Www()));
+    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    frmPrincipal& f = Fenetre();
+
+    const QString debut = QStringLiteral("La connexion à la base MySQL a échoué : ");
+    const QString conseilCompte =
+        QStringLiteral("\nVérifiez l'identifiant et le mot de passe MySQL que votre hébergeur vous a donnés.");
+    const struct {
+        const char* nom;
+        QString serveur;
+        QString login;
+        QString motDePasse;
+        QString message; // empty: the test passes
+    } cas[] = {
+        {"wrong password", serveurs.mariadb.Serveur(), LoginSite, QStringLiteral("m0t-faux"),
+         debut + QStringLiteral("le serveur a refusé l'identifiant «\u00a0publieur\u00a0» ou son mot de passe.") + conseilCompte},
+        {"unknown login", serveurs.mariadb.Serveur(), QStringLiteral("inconnu"), MotDePasseSite,
+         debut + QStringLiteral("le serveur a refusé l'identifiant «\u00a0inconnu\u00a0» ou son mot de passe.") + conseilCompte},
+        {"wrong port", QStringLiteral("127.0.0.1:1"), LoginSite, MotDePasseSite,
+         debut + QStringLiteral("aucun serveur MySQL ne répond sur l'hôte «\u00a0127.0.0.1\u00a0» au port 1.\nVérifiez le nom "
+                                "du serveur et son port : un port autre que 3306 s'écrit après le nom du serveur, "
+                                "hôte:port (par exemple sql.exemple.fr:3307).")},
+        {"unknown host", QStringLiteral("sql.boulangerie.invalid"), LoginSite, MotDePasseSite,
+         debut + QStringLiteral("l'hôte «\u00a0sql.boulangerie.invalid\u00a0» est introuvable.\nVérifiez le nom du serveur "
+                                "MySQL que votre hébergeur vous a donné.")},
+        {"right account", serveurs.mariadb.Serveur(), LoginSite, MotDePasseSite, QString()},
+    };
+
+    QStringList problemes;
+    QStringList dits;
+    QuandFenetreModale<frmOptions>([&](frmOptions& d) {
+        if (!EcranReel::AttendreActive(&d))
+            problemes << QStringLiteral("options not active");
+        auto* onglets = d.findChild<QTabWidget*>(QStringLiteral("optionsonglets"));
+        if (!onglets || !Onglet(onglets, QStringLiteral("Site")))
+            problemes << QStringLiteral("site tab not shown");
+        if (!Saisir(d, "site", serveurs.hebergement.AdresseSite()))
+            problemes << QStringLiteral("site address not typed");
+        if (!onglets || !Onglet(onglets, QStringLiteral("Transfert")))
+            problemes << QStringLiteral("transfer tab not shown");
+        const struct {
+            const char* nom;
+            QString texte;
+        } ftp[] = {
+            {"ipadresse", QStringLiteral("ftp://127.0.0.1")},
+            {"portAdresse", QString::number(serveurs.ftp.Port())},
+            {"login", ServeurFtpDeTest::Utilisateur},
+            {"password", ServeurFtpDeTest::MotDePasse},
+            {"remotesite", QStringLiteral("www")},
+            {"mysql_base", BaseSite},
+        };
+        for (const auto& champ : ftp)
+            if (!Saisir(d, champ.nom, champ.texte))
+                problemes << QStringLiteral("not typed: ") + QLatin1String(champ.nom);
+        auto* tester = d.findChild<QPushButton*>(QStringLiteral("cmd_test"));
+        auto* etat = d.findChild<QLabel*>(QStringLiteral("PictureEtat"));
+        for (const auto& c : cas) {
+            if (!Saisir(d, "mysql_serveur", c.serveur) || !Saisir(d, "mysql_login", c.login)
+                || !Saisir(d, "mysql_password", c.motDePasse))
+                problemes << QStringLiteral("account not typed: ") + QLatin1String(c.nom);
+            messages.Effacer();
+            etat->setProperty("reussi", QVariant());
+            EcranReel::CliquerSouris(tester);
+            if (!EcranReel::Attendre([&] { return etat->property("reussi").isValid(); }))
+                problemes << QStringLiteral("no answer: ") + QLatin1String(c.nom);
+            Etape(QStringLiteral("tester-") + QLatin1String(c.nom));
+            dits << messages.Textes().join(u'|');
+            if (etat->property("reussi").toBool() != c.message.isEmpty())
+                problemes << QStringLiteral("state picture: ") + QLatin1String(c.nom);
+        }
+        EcranReel::CliquerPourFermer(&d, d.findChild<QPushButton*>(QStringLiteral("CmdAnnuler")));
+    });
+    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Options")), f.Menus.value(QStringLiteral("Parametres"))}));
+    EXPECT_EQ(problemes, QStringList());
+    QStringList attendus;
+    for (const auto& c : cas)
+        attendus << c.message;
+    EXPECT_EQ(dits, attendus);
+    for (const QString& dit : dits)
+        EXPECT_FALSE(dit.contains(MotDePasseSite)) << qPrintable(dit);
+    EXPECT_FALSE(serveurs.ftp.Journal().contains(MotDePasseSite));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
+#include "platform/ui/Sablier.h"
 #include "platform/ui/ValeurTapee.h"
 #include "webutils/CImageInfo.h"
 
@@ -250,7 +251,7 @@ void WebDiaporamaCtr::AjouterRepertoire(const QString& dossier)
 {
     if (!diaporama || dossier.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Sablier sablier;
     const QDir repertoire(dossier);
     if (repertoire.exists()) {
         const QFileInfoList fichiers = repertoire.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
@@ -267,7 +268,6 @@ void WebDiaporamaCtr::AjouterRepertoire(const QString& dossier)
         Progression->hide();
         RemplirListeImages();
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void WebDiaporamaCtr::cmdSupprimer_Click()

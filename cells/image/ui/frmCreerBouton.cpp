@@ -9,6 +9,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/PaletteCouleur.h"
+#include "platform/ui/Sablier.h"
 #include "style/CollectionStyle.h"
 #include "style/WebStyle.h"
 #include "webutils/WebUtils.h"
@@ -166,7 +167,7 @@ void frmCreerBouton::MontrerCouleur(QLineEdit* boite, int32_t couleur)
 
 void frmCreerBouton::ChoisirModele()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Sablier sablier;
     OutilsPaint* paint = OutilsPaint::Courant();
     int32_t c = CouleurCaseBouton;
     WebUtils utils;
@@ -186,7 +187,6 @@ void frmCreerBouton::ChoisirModele()
             MontrerCouleur(CouleurCaseMenuCategories, c);
         }
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void frmCreerBouton::ChoisirCouleurFond()

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/ui/Sablier.h"
+#include "platform/ui/SablierBascule.h"
 #include "studio/generation/HoteGeneration.h"
-
-#include <optional>
 
 class frmPrincipal;
 
@@ -43,5 +41,5 @@ public:
 
 private:
     frmPrincipal& m_fenetre;
-    std::optional<::Sablier> m_sablier;
+    SablierBascule m_sablier;
 };

@@ -99,10 +99,7 @@ void HoteGenerationPrincipal::BarreStatut(bool visible)
 // The application's hourglass: input made during the run is dropped, never played after it.
 void HoteGenerationPrincipal::Sablier(bool actif)
 {
-    if (!actif)
-        m_sablier.reset();
-    else if (!m_sablier)
-        m_sablier.emplace();
+    m_sablier.Basculer(actif);
 }
 
 void HoteGenerationPrincipal::ArreterMinuterieLigne()

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/Sablier.h"
 #include "studio/commandes/CommandesPages.h"
 #include "studio/generation/RegenerationSite.h"
 #include "studio/pages/webpage.h"
@@ -186,7 +187,7 @@ void frmPrincipal::assistant_page_Click()
         numero = page.numpage;
     }
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Sablier sablier;
     int32_t modele = numero;
     QString dossierModele, nomModele;
     std::unique_ptr<Connexion> conModele;
@@ -229,6 +230,5 @@ void frmPrincipal::assistant_page_Click()
             Essayer([&] { panneaux->RafraichirApercu(*this, false); });
         }
     }
-    QApplication::restoreOverrideCursor();
     EtatEditeurLigne(4);
 }

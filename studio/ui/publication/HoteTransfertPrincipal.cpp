@@ -65,6 +65,7 @@ void HoteTransfertPrincipal::Enregistrer()
 void HoteTransfertPrincipal::Activer(bool actif)
 {
     m_fenetre.setEnabled(actif);
+    m_sablier.Basculer(!actif);
 }
 
 void HoteTransfertPrincipal::EffacerExportObjets()

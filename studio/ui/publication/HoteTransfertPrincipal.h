@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/ui/SablierBascule.h"
 #include "studio/publishing/HoteTransfert.h"
 
 class frmPrincipal;
 
-// The main window as the site transfer's host.
+// The main window as the site transfer's host. While a transfer runs, the window is disabled and
+// the studio busy: the hourglass shows and no click made meanwhile acts once it is over.
 class HoteTransfertPrincipal : public HoteTransfert
 {
 public:
@@ -29,4 +31,5 @@ private:
     bool Coche(const char* entree) const;
 
     frmPrincipal& m_fenetre;
+    SablierBascule m_sablier;
 };

@@ -156,11 +156,7 @@ frmAssistantGraphique::frmAssistantGraphique(QWidget* parent)
     connect(CommandValider, &QToolButton::clicked, this, [this] { CommandValider_Click(); });
 }
 
-frmAssistantGraphique::~frmAssistantGraphique()
-{
-    if (m_sablier)
-        QApplication::restoreOverrideCursor();
-}
+frmAssistantGraphique::~frmAssistantGraphique() = default;
 
 QWidget* frmAssistantGraphique::construirePredefini()
 {
@@ -667,11 +663,7 @@ void frmAssistantGraphique::LaisserPasserEvenements()
 
 void frmAssistantGraphique::Sablier(bool actif)
 {
-    if (actif && !m_sablier)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else if (!actif && m_sablier)
-        QApplication::restoreOverrideCursor();
-    m_sablier = actif;
+    m_sablier.Basculer(actif);
 }
 
 void frmAssistantGraphique::reject()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/SablierBascule.h"
 #include "studio/site/ControlesAssistantGraphique.h"
 #include "studio/site/ImageModeleAssistant.h"
 #include "studio/site/WebSite.h"
@@ -150,5 +151,6 @@ private:
     QString m_donneesTravail; // the data folder the picture work was made for
     bool m_remplissage = false; // the window fills its lists: their handlers stay quiet
     bool m_valide = false;
-    bool m_sablier = false;
+    // Up while the picture is worked: the window refuses clicks meanwhile.
+    SablierBascule m_sablier;
 };

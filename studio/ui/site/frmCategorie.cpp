@@ -13,6 +13,7 @@
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
+#include "platform/ui/Sablier.h"
 #include "studio/pages/ImagesPage.h"
 #include "studio/pages/WebCategorie.h"
 #include "studio/site/CreationGalerie.h"
@@ -492,7 +493,7 @@ void frmCategorie::RetoucheImage_Click(bool selectionnee)
     const QString nom = i.chemin->text();
     if (nom.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Sablier sablier;
     int32_t hauteurCateg = 0;
     int32_t hauteurPages = 0;
     OutilsFenetre::Executer([&] {
@@ -528,7 +529,6 @@ void frmCategorie::RetoucheImage_Click(bool selectionnee)
             QFile::remove(copie);
         }
     });
-    QApplication::restoreOverrideCursor();
 }
 
 void frmCategorie::mettreDeCoteImagesRetirees()

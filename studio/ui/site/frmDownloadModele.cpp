@@ -71,6 +71,7 @@ void frmDownloadModele::Ouvrir()
 
 MiseAJourModelesGraphiques::Issue frmDownloadModele::Executer()
 {
+    // The pointer alone, not the Sablier: the window's button stops the run while it goes.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MiseAJourModelesGraphiques miseAJour(*this);
     const auto issue = miseAJour.Executer();

@@ -7,6 +7,7 @@
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
+#include "platform/ui/Sablier.h"
 #include "studio/site/CreationGalerie.h"
 
 #include <QApplication>
@@ -251,16 +252,12 @@ void frmGalerie::CreerGalerie()
         QApplication::processEvents();
         Progression->setValue(Progression->value() + 1);
     };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The cursor and the progress bar are put back however the build ends.
+    // The window busy, and the progress bar hidden again however the build ends.
+    const Sablier sablier;
     struct Fin
     {
         QProgressBar* barre;
-        ~Fin()
-        {
-            barre->hide();
-            QApplication::restoreOverrideCursor();
-        }
+        ~Fin() { barre->hide(); }
     } fin{Progression};
     galerie.Creer(*m_con, m_numPage, options);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Navigateur.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
+#include "platform/ui/Sablier.h"
 #include "studio/site/WebSite.h"
 
 #include <QApplication>
@@ -164,9 +165,11 @@ void frmModelePortail::composer()
     // With no project open there is no folder to compose into.
     if (m_choisi.isEmpty() || temp.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool compose = m_bloc.Composer(m_choisi, temp, m_apercu);
-    QApplication::restoreOverrideCursor();
+    bool compose = false;
+    {
+        const Sablier sablier;
+        compose = m_bloc.Composer(m_choisi, temp, m_apercu);
+    }
     // The root, or a block gone from the folder: the preview keeps what it showed.
     if (compose)
         RenduWeb(m_apercu[BlocPortail::Rubrique], m_apercu[BlocPortail::Page], m_apercu[BlocPortail::Haut],

@@ -2,6 +2,7 @@
 
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
+#include "platform/ui/Sablier.h"
 #include "studio/commandes/MiseAJourModelesGraphiques.h"
 #include "studio/site/WebSite.h"
 
@@ -134,9 +135,8 @@ void frmModeleSiteGraphic::cliquer(QTreeWidgetItem* noeud)
     m_dernier = cle;
     if (cle == kRacineGraphique || cle.startsWith(kCategorie))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Sablier sablier;
     AfficherModele(cle);
-    QApplication::restoreOverrideCursor();
 }
 
 void frmModeleSiteGraphic::AfficherModele(const QString& chemin)

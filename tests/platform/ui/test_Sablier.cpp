@@ -3,6 +3,9 @@
 #include "platform/ui/Sablier.h"
 
 #include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -101,4 +104,38 @@ TEST(Sablier, AQuestionAskedAsTheHourglassGoesDownTakesItsAnswer)
         QCoreApplication::postEvent(&fenetre, new QCloseEvent);
     }
     EXPECT_EQ(fenetre.reponse, QMessageBox::Ok);
+}
+
+// A window opened under an hourglass (the command that opens a wizard keeps one up) takes the
+// user's input; its own long work raises another one, and a click made on it meanwhile is
+// dropped, not played once that work is over. A key typed meanwhile reaches it after.
+TEST(Sablier, AWindowOpenedUnderAnHourglassRefusesClicksDuringItsOwnWork)
+{
+    QDialog fenetre;
+    auto* suivant = new QPushButton(QStringLiteral("Suivant"), &fenetre);
+    auto* nom = new QLineEdit(&fenetre);
+    nom->move(0, 40);
+    int clics = 0;
+    QObject::connect(suivant, &QPushButton::clicked, [&] { ++clics; });
+    int clicsAvant = -1;
+    QTimer::singleShot(0, &fenetre, [&] {
+        QTest::mouseClick(suivant, Qt::LeftButton); // the window is the user's
+        clicsAvant = clics;
+        nom->setFocus();
+        {
+            Sablier travail;
+            PosteClic(suivant);
+            QCoreApplication::postEvent(nom, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        }
+        QCoreApplication::processEvents();
+        fenetre.done(0);
+    });
+    {
+        Sablier commande;
+        fenetre.exec();
+    }
+    EXPECT_EQ(clicsAvant, 1);
+    EXPECT_EQ(clics, 1) << "the click made during the window's work acted";
+    EXPECT_EQ(nom->text(), QStringLiteral("a"));
+    EXPECT_FALSE(Sablier::Leve());
 }

@@ -2,6 +2,7 @@
 // and the server's test script reaches a MariaDB of the test's own.
 #include "studio/publishing/TestsConnexion.h"
 
+#include "studio/publishing/EchecTestMySQL.h"
 #include "platform/files/FichierTexte.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/ImpressionQt.h"
@@ -72,28 +73,38 @@ protected:
 } // namespace
 
 // Success and failure alike leave the test scripts on the server, behind the folder's empty
-// index.html, but never the account nor the token; what an earlier set-up cut off left in mysql/ goes first. A failure says the database
-// server's reason, never the password, and how a port is written.
-TEST_F(TestMySQLTest, AnswersFromTheDatabaseAndTakesConfigBack)
+// index.html, but never the account nor the token; what an earlier set-up cut off left in mysql/
+// goes first. A failure says in French what the database server refused and what to check, never
+// the password.
+TEST_F(TestMySQLTest, SaysWhatTheDatabaseServerRefusedAndTakesConfigBack)
 {
-    const QString port = QStringLiteral("\nUn port autre que 3306 s'écrit après le nom du serveur : hôte:port (par "
-                                        "exemple sql.exemple.fr:3307).");
-    const QString echec = QStringLiteral("La connexion à la base MySQL a échoué.\nRéponse du serveur : ");
+    const QString debut = QStringLiteral("La connexion à la base MySQL a échoué : ");
+    const QString compte =
+        QStringLiteral("\nVérifiez l'identifiant et le mot de passe MySQL que votre hébergeur vous a donnés.");
+    const QString port = QStringLiteral("\nVérifiez le nom du serveur et son port : un port autre que 3306 s'écrit après "
+                                        "le nom du serveur, hôte:port (par exemple sql.exemple.fr:3307).");
     struct Cas {
         const char* nom;
+        QString login;
         QString motDePasse;
         QString base;
         QString serveur; // empty: the test's server
         bool attendu;
         QString message; // empty: none
     } const cas[] = {
-        {"right account", kMotDePasse, kBase, QString(), true, QString()},
-        {"wrong password", QStringLiteral("faux"), kBase, QString(), false,
-         echec + QStringLiteral("1045 : Access denied for user 'site_login'@'127.0.0.1' (using password: YES)") + port},
-        {"unknown base", kMotDePasse, QStringLiteral("autre"), QString(), false,
-         echec + QStringLiteral("1044 : Access denied for user 'site_login'@'127.0.0.1' to database 'autre'") + port},
-        {"closed port", kMotDePasse, kBase, QStringLiteral("127.0.0.1:1"), false,
-         echec + QStringLiteral("2002 : Connection refused") + port},
+        {"right account", kLogin, kMotDePasse, kBase, QString(), true, QString()},
+        {"wrong password", kLogin, QStringLiteral("faux"), kBase, QString(), false,
+         debut + QStringLiteral("le serveur a refusé l'identifiant «\u00a0site_login\u00a0» ou son mot de passe.") + compte},
+        {"unknown login", QStringLiteral("inconnu"), kMotDePasse, kBase, QString(), false,
+         debut + QStringLiteral("le serveur a refusé l'identifiant «\u00a0inconnu\u00a0» ou son mot de passe.") + compte},
+        {"base of another account", kLogin, kMotDePasse, QStringLiteral("autre"), QString(), false,
+         debut + QStringLiteral("l'identifiant «\u00a0site_login\u00a0» n'a pas accès à la base «\u00a0autre\u00a0».\nVérifiez le nom de la "
+                                "base : c'est celui que votre hébergeur a donné à la base de ce compte.")},
+        {"wrong port", kLogin, kMotDePasse, kBase, QStringLiteral("127.0.0.1:1"), false,
+         debut + QStringLiteral("aucun serveur MySQL ne répond sur l'hôte «\u00a0127.0.0.1\u00a0» au port 1.") + port},
+        {"unknown host", kLogin, kMotDePasse, kBase, QStringLiteral("sql.hote-inconnu.invalid:3306"), false,
+         debut + QStringLiteral("l'hôte «\u00a0sql.hote-inconnu.invalid\u00a0» est introuvable.\nVérifiez le nom du serveur MySQL "
+                                "que votre hébergeur vous a donné.")},
     };
     const QStringList scripts{QStringLiteral("data_retrieve.php"), QStringLiteral("fonctions.php"),
                               QStringLiteral("index.html"), QStringLiteral("test_connexion.php")};
@@ -103,6 +114,7 @@ TEST_F(TestMySQLTest, AnswersFromTheDatabaseAndTakesConfigBack)
                                   "site/mysql/tables_site_0123456789abcdef0123456789abcdef.php"})
             FichierTexte::EcrireOctets(m_racine.filePath(QLatin1String(reste)), "client@exemple.fr");
         ParametresConnexion p = Compte();
+        p.mysqlLogin = c.login;
         p.mysqlMotDePasse = c.motDePasse;
         p.mysqlBase = c.base;
         if (!c.serveur.isEmpty())
@@ -120,28 +132,46 @@ TEST_F(TestMySQLTest, AnswersFromTheDatabaseAndTakesConfigBack)
     EXPECT_FALSE(m_ftp.Journal().contains(kMotDePasse));
 }
 
-// The reason as the test script's answer gives it: shortened, the password masked should the
-// server quote it, and a site that answers nothing said so.
-TEST(TexteEchecMySQL, GivesTheServersReasonWithoutThePassword)
+// What the test script may answer besides the database server's refusals met above: a site that
+// says nothing or answers another page, a refusal without its reason, and the refusals a host
+// gives that a test server does not; an unknown refusal keeps the server's words, the password
+// masked should they quote it.
+TEST(EchecTestMySQL, SaysWhatFailedAndWhatToCheck)
 {
-    const QString debut = QStringLiteral("La connexion à la base MySQL a échoué.\nRéponse du serveur : ");
-    const QString port = QStringLiteral("\nUn port autre que 3306 s'écrit après le nom du serveur : hôte:port (par "
-                                        "exemple sql.exemple.fr:3307).");
+    const EchecTestMySQL::Compte compte{QStringLiteral("sql.exemple.fr:3307"), QStringLiteral("boutique"),
+                                        QStringLiteral("gerant"), QStringLiteral("secret42")};
+    const QString debut = QStringLiteral("La connexion à la base MySQL a échoué : ");
+    const QString site = QStringLiteral("\nVérifiez l'adresse du site dans l'onglet Site.");
+    const QString conseilCompte =
+        QStringLiteral("\nVérifiez l'identifiant et le mot de passe MySQL que votre hébergeur vous a donnés.");
     const struct {
         QString reponse;
-        QString raison;
+        QString message;
     } cas[] = {
-        {QStringLiteral("ORVANE_CONNEXION_ECHEC\n2005 : Unknown server host 'sql.exemple' (-2)"),
-         QStringLiteral("2005 : Unknown server host 'sql.exemple' (-2)")},
-        {QStringLiteral("ORVANE_CONNEXION_ECHEC\n1045 : refus de secret42 ici"), QStringLiteral("1045 : refus de ******** ici")},
-        {QStringLiteral("ORVANE_CONNEXION_ECHEC"), QStringLiteral("aucun détail")},
-        {QString(), QStringLiteral("aucune, le site n'a pas répondu")},
-        {QStringLiteral("<html>\n<body>404 Not Found</body>\n</html>"), QStringLiteral("<html> <body>404 Not Found</body> </html>")},
-        {QString(400, u'x'), QString(300, u'x') + QStringLiteral("...")},
+        {QString(), debut + QStringLiteral("le site n'a pas répondu au test.") + site},
+        {QStringLiteral("<html>\n<body>404 Not Found</body>\n</html>"),
+         debut + QStringLiteral("le site a répondu autrement que le script de test : «\u00a0<html> <body>404 Not "
+                                "Found</body> </html>\u00a0».") + site
+             + QStringLiteral(" Vérifiez aussi le répertoire dans l'onglet Transfert.")},
+        {QString(400, u'x'),
+         debut + QStringLiteral("le site a répondu autrement que le script de test : «\u00a0%1...\u00a0».").arg(QString(300, u'x'))
+             + site + QStringLiteral(" Vérifiez aussi le répertoire dans l'onglet Transfert.")},
+        {QStringLiteral("ORVANE_CONNEXION_ECHEC"), debut + QStringLiteral("le serveur n'a pas donné de raison.") + conseilCompte},
+        {QStringLiteral("ORVANE_CONNEXION_ECHEC\n1049 : Unknown database 'boutique'"),
+         debut + QStringLiteral("la base «\u00a0boutique\u00a0» n'existe pas sur le serveur.\nVérifiez le nom de la base : c'est "
+                                "celui que votre hébergeur a donné à la base de ce compte.")},
+        {QStringLiteral("ORVANE_CONNEXION_ECHEC\n1130 : Host '203.0.113.5' is not allowed to connect to this MariaDB server"),
+         debut + QStringLiteral("le serveur n'accepte pas de connexion venant du site.\nDemandez à votre hébergeur "
+                                "d'ouvrir la base au site, ou vérifiez le nom du serveur.")},
+        {QStringLiteral("ORVANE_CONNEXION_ECHEC\n2002 : Connection timed out"),
+         debut + QStringLiteral("aucun serveur MySQL ne répond sur l'hôte «\u00a0sql.exemple.fr\u00a0» au port 3307.\nVérifiez le "
+                                "nom du serveur et son port : un port autre que 3306 s'écrit après le nom du serveur, "
+                                "hôte:port (par exemple sql.exemple.fr:3307).")},
+        {QStringLiteral("ORVANE_CONNEXION_ECHEC\n1227 : refus de secret42 ici"),
+         debut + QStringLiteral("le serveur a répondu par l'erreur 1227 («\u00a0refus de ******** ici\u00a0»).") + conseilCompte},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(TestsConnexion::TexteEchecMySQL(c.reponse, QStringLiteral("secret42")), debut + c.raison + port)
-            << qPrintable(c.reponse);
+        EXPECT_EQ(EchecTestMySQL::Message(c.reponse, compte), c.message) << qPrintable(c.reponse);
 }
 
 // An account whose name and password hold accents, made in UTF-8 as the host's panel makes it.
