@@ -30,10 +30,13 @@ class QWidget;
 // page of a tab widget is looked at in turn, as the user clicks through them, then the page shown
 // before comes back. In a browser view that shows a page of the program (its document or one of
 // its scripts lies in the program folder: the text editor's page runs the program's CKEditor),
-// every button and control the user can reach now (links, buttons, fields, frames, CKEditor's
-// toolbar buttons and its dialogs' tabs and buttons; not those behind a dialog's cover) lies whole
-// inside the page's visible part, inside every box of the page that would cut it or have it
-// scrolled to, and inside the part of the view the window shows on the screen.
+// every button and control the user can reach now (links, buttons, tabs, CKEditor's toolbar
+// buttons and its dialogs' tabs and buttons, fields, frames; not those behind a dialog's cover),
+// read from the page, lies whole inside the page's visible part, inside every box of the page that
+// would cut it or have it scrolled to, and inside the part of the view that the window shows on
+// the screen; a field or an item of a list may instead lie in a box that scrolls (a dialog's
+// contents), as in a scroll area, the box itself then whole in sight. A fault names the control by
+// its caption.
 //   AuditDisposition audit(QStringLiteral("frmOptions"));
 //   audit.Verifier(fenetre);
 //   EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport();

@@ -611,10 +611,10 @@ TEST_F(AuditDispositionTest, TheObjectManagerOnEachKindAsModifierOpensIt)
     EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
 }
 
-// The text editor of "Gestion des objets" in both of the window's layouts (the window keeps its
-// size in each): as "Modifier" opens it on the text of a line's cell, the objects hidden and the
-// editor at its widest, then as the menu's "Gestion des objets" shows the same text chosen in its
-// tree, the editor at its narrowest beside the tree.
+// The text editor of "Gestion des objets" in both of the window's layouts, the window at its one
+// size (its default and its smallest: it cannot be resized): as "Modifier" opens it on the text of
+// a line's cell, the objects hidden and the editor at its widest, then as the menu's "Gestion des
+// objets" shows the same text chosen in its tree, the editor at its narrowest beside the tree.
 TEST_F(AuditDispositionTest, TheTextEditorAndEachOfItsDialogsInBothLayoutsOfTheObjectManager)
 {
     frmPrincipal& f = demarrer();
