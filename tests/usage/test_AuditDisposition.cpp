@@ -123,7 +123,6 @@ private:
     QWebEngineView* m_vue;
 };
 
-
 class AuditDispositionTest : public StudioReelTest
 {
 protected:
