@@ -22,8 +22,9 @@ QString DossierEditeur();
 // folder, beside the link page (linkpage.html) that it names as "../linkpage.html".
 QString PageEditeur();
 
-// Writes the editor page for the body (already cut to its inner part) and the height of the
-// editing area; returns its path, empty when the program folder has no editor. A page that
+// Writes the editor page for the body (already cut to its inner part) and the editor's height
+// while its page has none of its own (once laid out, the page fits the editor to the view that
+// shows it); returns its path, empty when the program folder has no editor. A page that
 // cannot be written raises the file error. `alignement` is the cell's ("LEFT", "CENTER",
 // "RIGHT"): a paragraph without an alignment of its own shows aligned so, as on the site.
 QString EcrirePageEditeur(const QString& corps, int32_t hauteur, const QString& alignement = QString());
@@ -36,8 +37,8 @@ QString LitteralJavaScript(const QString& texte);
 // the last "</BODY>" (upper case); the body as it is otherwise.
 QString CorpsInterieur(const QString& corps);
 
-// The editor page: the body as a string literal, the height of the editing area, the address of
-// the validation picture and the address of the editor's folder, ending with "/".
+// The editor page: the body as a string literal, the editor's height while the page has none, the
+// address of the validation picture and the address of the editor's folder, ending with "/".
 QString RemplirPageEditeur(const QString& modele, const QString& corps, int32_t hauteur, const QString& image,
                            const QString& editeur = QString());
 

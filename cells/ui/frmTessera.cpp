@@ -238,14 +238,14 @@ void frmTessera::construire()
 
     // The design layout; DisposerFenetre moves from there.
     placer({
-        {FrameObjet, {0, -20, 4995, 7905}},
-        {Frame1, {0, 0, 4950, 900}},
-        {Label1, {120, 230, 480, 255}},
-        {TextObjSel, {600, 200, 4305, 285}},
-        {ObjetSel, {285, 530, 1695, 320}},
-        {ChoixAutreObjSel, {2880, 560, 1935, 255}},
-        {Frame2, {0, 960, 4950, 6900}},
-        {ArbreObjet, {60, 210, 4755, 6045}},
+        {FrameObjet, {0, 0, 4995, 7905}},
+        {Frame1, {0, 0, 4950, 990}},
+        {Label1, {120, 300, 480, 255}},
+        {TextObjSel, {600, 285, 4305, 285}},
+        {ObjetSel, {285, 615, 1695, 320}},
+        {ChoixAutreObjSel, {2880, 645, 1935, 255}},
+        {Frame2, {0, 1035, 4950, 6825}},
+        {ArbreObjet, {60, 285, 4755, 5985}},
         {CmdCopier, {840, 6360, 1215, 375}},
         {CommandSupp, {3120, 6360, 1215, 375}},
         {ChoixMode, {40, 7920, 2295, 360}},

@@ -1,5 +1,7 @@
 #include "tests/usage/AuditDisposition.h"
 
+#include "platform/files/ProgramFolder.h"
+#include "tests/support/NavigateurDeTest.h"
 #include "tests/support/RelectureFrancaise.h"
 
 #include <QAbstractButton>
@@ -9,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -33,8 +37,13 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QUrl>
+#include <QVariantMap>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -110,6 +119,123 @@ QString Taille(QSize taille)
 {
     return QStringLiteral("%1x%2").arg(taille.width()).arg(taille.height());
 }
+
+// What a page shows the user to act on, read from the page: the addresses of the document and of
+// its scripts, the size of its visible part, and each control the user can reach now with its
+// caption, its rectangle in the visible part and what cuts it (the page's edges, a box of the page
+// that clips it). A control inside another is the other's part; one that something else covers
+// where it shows (a dialog's cover over the editor) is not reachable now. A command (a button, a
+// tab, a link) must lie in sight as it is; a field or an item of a list inside a box that scrolls
+// (a dialog's contents, a list) is reached by scrolling that box, which must then lie in sight.
+const char* const ControlesDeLaPage = R"((function () {
+  var racine = document.documentElement;
+  var largeur = racine.clientWidth, hauteur = racine.clientHeight;
+  var adresses = [location.href];
+  for (var i = 0; i < document.scripts.length; ++i)
+    if (document.scripts[i].src)
+      adresses.push(document.scripts[i].src);
+  var tous = Array.prototype.slice.call(document.querySelectorAll(
+    'a[href], button, input:not([type=hidden]), select, textarea, iframe, [onclick], [role=button], [role=tab]'));
+  var RolesDeChamp = /^(checkbox|radio|option|treeitem|gridcell|menuitem|menuitemcheckbox|menuitemradio|textbox|combobox|listbox|slider|spinbutton)$/;
+  function champ(e) {
+    if (e.tagName === 'INPUT')
+      return !/^(button|submit|reset|image)$/.test(e.type);
+    return e.tagName === 'SELECT' || e.tagName === 'TEXTAREA' || e.tagName === 'IFRAME' ||
+           RolesDeChamp.test(e.getAttribute('role') || '');
+  }
+  function montre(e) {
+    if (!e.getClientRects().length || getComputedStyle(e).visibility !== 'visible')
+      return false;
+    for (var n = e; n; n = n.parentElement)
+      if (getComputedStyle(n).opacity === '0')
+        return false;
+    var r = e.getBoundingClientRect();
+    return r.width > 0 && r.height > 0;
+  }
+  function legende(e) {
+    var texte = '';
+    if (e.labels && e.labels.length)
+      texte = e.labels[0].innerText;
+    else if (!champ(e) || e.getAttribute('role'))
+      texte = e.innerText || '';
+    texte = texte.trim().split('\n')[0].trim();
+    var nommePar = e.getAttribute('aria-labelledby');
+    if (!texte && nommePar) {
+      var etiquette = document.getElementById(nommePar.split(' ')[0]);
+      if (etiquette)
+        texte = etiquette.textContent.trim();
+    }
+    return texte || e.getAttribute('alt') || e.getAttribute('title') || e.getAttribute('aria-label') ||
+           (e.type === 'button' || e.type === 'submit' ? e.value : '') || e.name || e.id || '';
+  }
+  function decrire(e) {
+    var classe = typeof e.className === 'string' && e.className.trim() ? '.' + e.className.trim().split(/\s+/)[0] : '';
+    return e.tagName.toLowerCase() + (e.id ? '#' + e.id : '') + classe;
+  }
+  function bord(x) { return Math.round(x * 10) / 10; }
+  function defile(s) {
+    return /^(auto|scroll)$/.test(s.overflowX) || /^(auto|scroll)$/.test(s.overflowY);
+  }
+  var controles = [];
+  var boites = [];
+  // Each control, then each box that the fields scroll in.
+  function verifier(e, nom, estChamp) {
+    var r = e.getBoundingClientRect();
+    var coupures = [];
+    var vue = { gauche: 0, haut: 0, droite: largeur, bas: hauteur };
+    var defilante = null;
+    for (var n = e.parentElement; n && n !== document.body && n !== racine; n = n.parentElement) {
+      var s = getComputedStyle(n);
+      if (s.overflowX === 'visible' && s.overflowY === 'visible')
+        continue;
+      if (estChamp && defile(s)) {
+        defilante = n;
+        break;
+      }
+      var b = n.getBoundingClientRect();
+      var boite = { gauche: b.left + n.clientLeft, haut: b.top + n.clientTop };
+      boite.droite = boite.gauche + n.clientWidth;
+      boite.bas = boite.haut + n.clientHeight;
+      if (r.left < boite.gauche - 0.5 || r.top < boite.haut - 0.5 || r.right > boite.droite + 0.5 ||
+          r.bottom > boite.bas + 0.5)
+        coupures.push('is cut by ' + decrire(n) + ' [' + bord(boite.gauche) + ',' + bord(boite.haut) + ' ' +
+                      bord(boite.droite - boite.gauche) + 'x' + bord(boite.bas - boite.haut) +
+                      ']: reached only by scrolling it, or not at all');
+      vue.gauche = Math.max(vue.gauche, boite.gauche);
+      vue.haut = Math.max(vue.haut, boite.haut);
+      vue.droite = Math.min(vue.droite, boite.droite);
+      vue.bas = Math.min(vue.bas, boite.bas);
+    }
+    var montreGauche = Math.max(r.left, vue.gauche), montreHaut = Math.max(r.top, vue.haut);
+    var montreDroite = Math.min(r.right, vue.droite), montreBas = Math.min(r.bottom, vue.bas);
+    if (montreDroite > montreGauche && montreBas > montreHaut) {
+      var devant = document.elementFromPoint((montreGauche + montreDroite) / 2, (montreHaut + montreBas) / 2);
+      if (devant && devant !== e && !e.contains(devant) && !devant.contains(e))
+        return;
+    }
+    if (defilante) {
+      if (boites.indexOf(defilante) < 0) {
+        boites.push(defilante);
+        verifier(defilante, 'the box that scrolls to ' + nom, false);
+      }
+      return;
+    }
+    if (r.left < -0.5 || r.top < -0.5 || r.right > largeur + 0.5 || r.bottom > hauteur + 0.5)
+      coupures.unshift('lies beyond the page\'s visible part ' + largeur + 'x' + hauteur +
+                       ': cut, or reached only by scrolling');
+    controles.push({ legende: nom, genre: decrire(e), x: r.left, y: r.top, largeur: r.width,
+                     hauteur: r.height, coupures: coupures });
+  }
+  tous.forEach(function (e) {
+    if (!montre(e))
+      return;
+    for (var p = e.parentElement; p; p = p.parentElement)
+      if (tous.indexOf(p) >= 0 && montre(p))
+        return;
+    verifier(e, legende(e), champ(e));
+  });
+  return { adresses: adresses, largeur: largeur, hauteur: hauteur, controles: controles };
+})())";
 
 // The visible children that the audit looks at, in the order they were made.
 QList<QWidget*> Enfants(QWidget* widget)
@@ -293,6 +419,8 @@ void AuditDisposition::parcourir(QWidget* widget)
         verifierLegende(enfant);
         verifierDisposition(enfant);
         verifierArbre(enfant);
+        if (auto* vue = qobject_cast<QWebEngineView*>(enfant))
+            verifierPage(vue);
     }
     if (!defilant)
         verifierVoisins(enfants);
@@ -672,5 +800,68 @@ void AuditDisposition::verifierArbre(QWidget* widget)
                                 .arg(finColonne));
             return;
         }
+    }
+}
+
+QRect AuditDisposition::PartieVisible(const QWidget* widget)
+{
+    QRect partie = widget->rect();
+    QPoint decalage; // where the widget stands in the parent reached
+    for (const QWidget* w = widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        decalage += w->pos();
+        partie &= w->parentWidget()->rect().translated(-decalage);
+    }
+    if (const QScreen* ecran = widget->screen())
+        partie &= QRect(widget->mapFromGlobal(ecran->geometry().topLeft()), ecran->geometry().size());
+    return partie;
+}
+
+// A page of the program in a view the user sees: each control it shows whole, where the user
+// reaches it without scrolling.
+void AuditDisposition::verifierPage(QWebEngineView* vue)
+{
+    const QRect visible = PartieVisible(vue);
+    if (visible.isEmpty() || vue->url().isEmpty())
+        return;
+    const std::optional<QVariant> reponse = ReponseScript(vue->page(), QString::fromLatin1(ControlesDeLaPage));
+    if (!reponse)
+        return; // replaced by a load meanwhile: the window is not shown as it stands
+    const QVariantMap page = reponse->toMap();
+    const QString programme = QDir::cleanPath(ProgramFolder::Path()) + QLatin1Char('/');
+    bool duProgramme = false;
+    for (const QVariant& adresse : page.value(QStringLiteral("adresses")).toList()) {
+        const QUrl url(adresse.toString());
+        duProgramme = duProgramme || (url.isLocalFile() && QDir::cleanPath(url.toLocalFile()).startsWith(programme));
+    }
+    if (!duProgramme)
+        return;
+    const QString nomPage = vue->url().fileName();
+    const double zoom = vue->zoomFactor();
+    for (const QVariant& valeur : page.value(QStringLiteral("controles")).toList()) {
+        const QVariantMap controle = valeur.toMap();
+        const QRectF css(controle.value(QStringLiteral("x")).toDouble(), controle.value(QStringLiteral("y")).toDouble(),
+                         controle.value(QStringLiteral("largeur")).toDouble(),
+                         controle.value(QStringLiteral("hauteur")).toDouble());
+        const QString nom = QStringLiteral("\"%1\" (%2) [%3,%4 %5x%6] of the page %7")
+                                .arg(controle.value(QStringLiteral("legende")).toString().left(60),
+                                     controle.value(QStringLiteral("genre")).toString())
+                                .arg(qRound(css.x()))
+                                .arg(qRound(css.y()))
+                                .arg(qRound(css.width()))
+                                .arg(qRound(css.height()))
+                                .arg(nomPage);
+        QStringList coupures;
+        for (const QVariant& coupure : controle.value(QStringLiteral("coupures")).toList())
+            coupures << coupure.toString();
+        // In the view's pixels; half a pixel of rounding is not a cut.
+        const QRectF ecran(css.x() * zoom, css.y() * zoom, css.width() * zoom, css.height() * zoom);
+        if (!QRectF(visible).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ecran))
+            coupures << QStringLiteral("lies beyond the part of the view that the window shows [%1,%2 %3x%4]")
+                            .arg(visible.x())
+                            .arg(visible.y())
+                            .arg(visible.width())
+                            .arg(visible.height());
+        for (const QString& coupure : coupures)
+            signaler(vue, nom + QLatin1Char(' ') + coupure);
     }
 }

@@ -8,6 +8,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QTabBar;
+class QWebEngineView;
 class QWidget;
 
 // Checks a shown window as the user sees it, and keeps what is wrong, each fault naming the window
@@ -27,7 +28,15 @@ class QWidget;
 // caption nor icon, no tab without a title; no control is smaller than its layout needs; no tree
 // cuts the names it shows or its columns' headings; a shown group box or panel is not empty. Every
 // page of a tab widget is looked at in turn, as the user clicks through them, then the page shown
-// before comes back.
+// before comes back. In a browser view that shows a page of the program (its document or one of
+// its scripts lies in the program folder: the text editor's page runs the program's CKEditor),
+// every button and control the user can reach now (links, buttons, tabs, CKEditor's toolbar
+// buttons and its dialogs' tabs and buttons, fields, frames; not those behind a dialog's cover),
+// read from the page, lies whole inside the page's visible part, inside every box of the page that
+// would cut it or have it scrolled to, and inside the part of the view that the window shows on
+// the screen; a field or an item of a list may instead lie in a box that scrolls (a dialog's
+// contents), as in a scroll area, the box itself then whole in sight. A fault names the control by
+// its caption.
 //   AuditDisposition audit(QStringLiteral("frmOptions"));
 //   audit.Verifier(fenetre);
 //   EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport();
@@ -68,6 +77,9 @@ public:
     static int LargeurTitre(const QString& titre);
     // Where a group box draws its title, in its own coordinates.
     static QRect RectTitre(QGroupBox* boite);
+    // The part of the widget that its parents and the screen leave visible, in its own
+    // coordinates.
+    static QRect PartieVisible(const QWidget* widget);
 
 private:
     void parcourir(QWidget* widget);
@@ -86,6 +98,7 @@ private:
     void verifierTitre(QWidget* fenetre);
     void verifierDisposition(QWidget* widget);
     void verifierArbre(QWidget* widget);
+    void verifierPage(QWebEngineView* vue);
     void signaler(const QWidget* controle, const QString& defaut);
 
     QString m_fenetre;

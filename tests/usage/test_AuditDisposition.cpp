@@ -43,8 +43,10 @@
 #include "studio/ui/publication/frmDefilement.h"
 #include "studio/ui/site/frmListeCateg.h"
 #include "cells/ui/frmTessera.h"
+#include "cells/texte/ui/OrvaneWebTexte.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/NavigateurDeTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,17 +62,66 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWebEngineView>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace
 {
 // A page name as long as users give them.
 const QString NomLong = QStringLiteral("Nos pains spéciaux et viennoiseries du dimanche matin");
+
+// The text editor's page as the user meets it on the display: its elements clicked with the real
+// mouse where the view shows them, its state read from the page.
+class PageEditeur
+{
+public:
+    explicit PageEditeur(QWebEngineView* vue) : m_vue(vue) {}
+
+    QVariant Js(const QString& script) const { return ResultatScript(m_vue, script); }
+    // Waits until the page answers true to `condition`.
+    bool Attendre(const QString& condition) const
+    {
+        return EcranReel::Attendre([&] { return Js(condition).toBool(); });
+    }
+    // The centre of the element that the script expression `element` gives (in the page or in a
+    // frame of it), in the view's pixels; none when the page has no such element, when it has no
+    // box, or when the view does not show that point.
+    std::optional<QPoint> Centre(const QString& element) const
+    {
+        const QVariantList r = Js(QStringLiteral("(function () { var e = %1; if (!e) return null;"
+                                                 "var r = e.getBoundingClientRect(); if (!r.width || !r.height) return null;"
+                                                 "var x = r.left + r.width / 2,"
+                                                 "y = r.top + r.height / 2, f = e.ownerDocument.defaultView.frameElement;"
+                                                 "if (f) { var c = f.getBoundingClientRect();"
+                                                 "x += c.left + f.clientLeft; y += c.top + f.clientTop; }"
+                                                 "return [x, y]; })()")
+                                      .arg(element))
+                                   .toList();
+        if (r.size() != 2)
+            return std::nullopt;
+        const QPoint point = QPointF(r[0].toDouble() * m_vue->zoomFactor(), r[1].toDouble() * m_vue->zoomFactor()).toPoint();
+        if (!AuditDisposition::PartieVisible(m_vue).contains(point))
+            return std::nullopt;
+        return point;
+    }
+    // The element clicked at its centre with the real mouse; false when the view does not show it.
+    bool Cliquer(const QString& element) const
+    {
+        const std::optional<QPoint> point = Centre(element);
+        if (point)
+            EcranReel::CliquerSouris(m_vue, *point);
+        return point.has_value();
+    }
+
+private:
+    QWebEngineView* m_vue;
+};
 
 class AuditDispositionTest : public StudioReelTest
 {
@@ -95,6 +146,114 @@ protected:
         for (QWidget* panneau : panneaux)
             audit.VerifierPanneau(panneau);
         defauts << audit.Defauts();
+    }
+
+    // The text editor `texte` shown in the object manager `t`, audited as the user opens each part
+    // of it on the display: the page, each dialog that a toolbar's button opens (each of its tabs
+    // clicked in turn), each colour panel with the colour dialog of its "Autres couleurs", each
+    // font list. What does not show as the user opens it goes to `problemes`.
+    void auditerEditeurTexte(frmTessera& t, OrvaneWebTexte& texte, const QString& etat, QStringList& problemes)
+    {
+        const PageEditeur page(texte.Vue());
+        // The dialog shown last is noted: a dialog lays itself out before it says it shows.
+        page.Js(QStringLiteral("CKEDITOR.instances.editeur.on('dialogShow', function (e) { window.dialogueMontre = e.data; }); true"));
+        const QString courant = QStringLiteral("CKEDITOR.dialog.getCurrent()");
+        // The dialog shown closed by its "Annuler", or by the script when the view does not show
+        // that button (the audit says so).
+        const auto annuler = [&](const QString& etatDialogue) {
+            if (!page.Cliquer(courant + QStringLiteral(".getButton('cancel').getElement().$"))) {
+                problemes << etatDialogue + QStringLiteral(": \"Annuler\" not clicked, the view does not show it");
+                page.Js(courant + QStringLiteral(".hide(); true"));
+            }
+            if (!page.Attendre(QStringLiteral("!") + courant))
+                problemes << etatDialogue + QStringLiteral(": the dialog did not close");
+            // A dialog opened again is the same object: it is waited on until it shows anew.
+            page.Js(QStringLiteral("window.dialogueMontre = null; true"));
+        };
+        // The dialog `nom` once it shows, on each of its tabs in turn, then closed.
+        const auto auditerDialogue = [&](const QString& etatDialogue, const QString& nom) {
+            if (!page.Attendre(QStringLiteral("!!%1 && window.dialogueMontre === %1 && %1.getName() === '%2'")
+                                   .arg(courant, nom))) {
+                problemes << etatDialogue + QStringLiteral(": the dialog did not show");
+                return;
+            }
+            auditer(&t, etatDialogue);
+            const QStringList onglets =
+                page.Js(QStringLiteral("(function () { var d = %1; return d._.tabIdList.filter(function (id) {"
+                                       "var o = d._.tabs[id][0]; return id !== d._.currentTabId && "
+                                       "o.$.offsetParent !== null && !o.hasClass('cke_dialog_tab_disabled'); }); })()")
+                            .arg(courant))
+                    .toStringList();
+            for (const QString& onglet : onglets) {
+                const QString etatOnglet = etatDialogue + QStringLiteral(", onglet ") + onglet;
+                if (!page.Cliquer(QStringLiteral("%1._.tabs['%2'][0].$").arg(courant, onglet))
+                    || !page.Attendre(QStringLiteral("%1._.currentTabId === '%2'").arg(courant, onglet))) {
+                    problemes << etatOnglet + QStringLiteral(": the tab was not shown by its click");
+                    continue;
+                }
+                auditer(&t, etatOnglet);
+            }
+            annuler(etatDialogue);
+        };
+        // The shown panel of the editor (a colour's, a list's): a hidden one lies in a wrapper
+        // that is not displayed.
+        const QString panneau = QStringLiteral("Array.prototype.filter.call(document.querySelectorAll('.cke_panel'),"
+                                               "function (p) { return p.getClientRects().length > 0; })[0]");
+        // The panel that a click on `bouton` opens, once its block is drawn; `allume` the class
+        // that `element` then takes.
+        const auto auditerPanneau = [&](const QString& etatPanneau, const QString& bouton, const QString& element,
+                                        const QString& allume) {
+            if (!page.Cliquer(QStringLiteral("document.querySelector('%1')").arg(bouton))
+                || !page.Attendre(QStringLiteral("(function () { var p = %1;"
+                                                 "var d = p ? p.querySelector('iframe').contentDocument : null;"
+                                                 "return document.querySelector('%2').classList.contains('%3') && !!d &&"
+                                                 "d.readyState === 'complete' && Array.prototype.some.call(d.querySelectorAll('.cke_panel_block'),"
+                                                 "function (b) { return b.getClientRects().length > 0; }); })()")
+                                      .arg(panneau, element, allume))) {
+                problemes << etatPanneau + QStringLiteral(": the panel did not show");
+                return false;
+            }
+            auditer(&t, etatPanneau);
+            return true;
+        };
+        // Escape closes it.
+        const auto fermerPanneau = [&](const QString& etatPanneau) {
+            EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            if (!page.Attendre(QStringLiteral("!") + panneau))
+                problemes << etatPanneau + QStringLiteral(": the panel did not close");
+        };
+
+        auditer(&t, etat);
+        for (const QString& nom :
+             {QStringLiteral("link"), QStringLiteral("image"), QStringLiteral("table"), QStringLiteral("specialchar")}) {
+            const QString etatDialogue = etat + QStringLiteral(", dialogue ") + nom;
+            if (page.Cliquer(QStringLiteral("document.querySelector('.cke_button__%1')").arg(nom)))
+                auditerDialogue(etatDialogue, nom);
+            else
+                problemes << etatDialogue + QStringLiteral(": its toolbar button is not shown");
+        }
+        for (const QString& couleur : {QStringLiteral("textcolor"), QStringLiteral("bgcolor")}) {
+            const QString etatPanneau = etat + QStringLiteral(", panneau ") + couleur;
+            const QString bouton = QStringLiteral(".cke_button__") + couleur;
+            if (!auditerPanneau(etatPanneau, bouton, bouton, QStringLiteral("cke_button_on")))
+                continue;
+            // "Autres couleurs" of the panel opens the colour dialog in its place.
+            if (page.Cliquer(QStringLiteral("Array.prototype.filter.call(%1.querySelector('iframe').contentDocument"
+                                            ".querySelectorAll('.cke_colormore'), function (e) { return e.getClientRects().length > 0; })[0]")
+                                 .arg(panneau))) {
+                auditerDialogue(etatPanneau + QStringLiteral(", autres couleurs"), QStringLiteral("colordialog"));
+            } else {
+                problemes << etatPanneau + QStringLiteral(": \"Autres couleurs\" is not shown");
+                fermerPanneau(etatPanneau);
+            }
+        }
+        for (const QString& liste : {QStringLiteral("font"), QStringLiteral("fontsize")}) {
+            const QString etatListe = etat + QStringLiteral(", liste ") + liste;
+            const QString combo = QStringLiteral(".cke_combo__") + liste;
+            if (auditerPanneau(etatListe, combo + QStringLiteral(" .cke_combo_button"), combo,
+                               QStringLiteral("cke_combo_on")))
+                fermerPanneau(etatListe);
+        }
     }
 
     QStringList defauts;
@@ -448,6 +607,87 @@ TEST_F(AuditDispositionTest, TheObjectManagerOnEachKindAsModifierOpensIt)
         QTest::mouseClick(f.CommandModifier, Qt::LeftButton);
         EXPECT_TRUE(ouvert);
     }
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
+}
+
+// The text editor of "Gestion des objets" in both of the window's layouts, the window at its one
+// size (its default and its smallest: it cannot be resized): as "Modifier" opens it on the text of
+// a line's cell, the objects hidden and the editor at its widest, then as the menu's "Gestion des
+// objets" shows the same text chosen in its tree, the editor at its narrowest beside the tree.
+TEST_F(AuditDispositionTest, TheTextEditorAndEachOfItsDialogsInBothLayoutsOfTheObjectManager)
+{
+    frmPrincipal& f = demarrer();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(LigneAvecTexte(QStringLiteral("Pain au levain cuit chaque matin")));
+    QStringList problemes;
+
+    // "Modifier" on the cell: the page's own "Valider" then takes the text and closes the window.
+    bool valide = false;
+    QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+        EXPECT_TRUE(EcranReel::AttendreActive(&t));
+        OrvaneWebTexte* texte = EditeurTexte(t);
+        if (!texte) {
+            problemes << QStringLiteral("Modifier: no text editor");
+            t.CommandAnnuler_Click();
+            return;
+        }
+        auditerEditeurTexte(t, *texte, QStringLiteral("frmTessera, Modifier, Texte"), problemes);
+        if (PageEditeur(texte->Vue()).Cliquer(QStringLiteral("document.getElementById('valider')")))
+            valide = EcranReel::Attendre([&] { return !t.isVisible(); });
+        else
+            problemes << QStringLiteral("Modifier: \"Valider\" of the editor's page is not shown");
+        if (t.isVisible())
+            t.CommandAnnuler_Click();
+    });
+    const std::optional<QPoint> cellule = PremiereCase();
+    ASSERT_TRUE(cellule) << "no cell drawn";
+    EcranReel::CliquerSouris(f.Canevas(), *cellule);
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.ObjetSelectionne != -1 && f.CommandModifier->isEnabled(); }));
+    EcranReel::CliquerSouris(f.CommandModifier);
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_TRUE(valide);
+
+    // The menu's "Gestion des objets": the home page's node, then its text, clicked in the tree.
+    bool montre = false;
+    QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+        EXPECT_TRUE(EcranReel::AttendreActive(&t));
+        const auto noeud = [&](const QString& debut) -> QTreeWidgetItem* {
+            for (QTreeWidgetItemIterator i(t.ArbreObjet); *i; ++i)
+                if ((*i)->data(0, Qt::UserRole + 1).toString().startsWith(debut))
+                    return *i;
+            return nullptr;
+        };
+        QTreeWidgetItem* accueil = nullptr;
+        for (int i = 0; i < t.ArbreObjet->topLevelItemCount() && !accueil; ++i)
+            if (t.ArbreObjet->topLevelItem(i)->text(0).startsWith(QStringLiteral("Accueil")))
+                accueil = t.ArbreObjet->topLevelItem(i);
+        QTreeWidgetItem* objet = nullptr;
+        if (accueil) {
+            EcranReel::CliquerElement(t.ArbreObjet, accueil);
+            EcranReel::Attendre([&] { return (objet = noeud(QStringLiteral("case_"))) != nullptr; });
+        }
+        if (objet) {
+            for (QTreeWidgetItem* p = objet->parent(); p; p = p->parent())
+                p->setExpanded(true);
+            EcranReel::CliquerElement(t.ArbreObjet, objet);
+            EcranReel::Attendre([&] { return t.TypeAffiche() == QLatin1String("Texte"); });
+        }
+        if (t.TypeAffiche() != QLatin1String("Texte")) {
+            problemes << QStringLiteral("Gestion des objets: the text is not in the tree");
+        } else {
+            EcranReel::CliquerSouris(t.TabFonction, t.TabFonction->tabRect(0).center());
+            if (OrvaneWebTexte* texte = EditeurTexte(t)) {
+                montre = true;
+                auditerEditeurTexte(t, *texte, QStringLiteral("frmTessera, Gestion des objets, Texte"), problemes);
+            }
+        }
+        if (!EcranReel::CliquerPourFermer(&t, t.CmdFermer))
+            problemes << QStringLiteral("Gestion des objets: the window did not take the click on its closing");
+    });
+    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("GestObjets"))}));
+    EXPECT_TRUE(montre);
+
+    EXPECT_TRUE(problemes.isEmpty()) << problemes.join(u'\n').toStdString();
     EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
 }
 

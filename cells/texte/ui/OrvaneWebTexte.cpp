@@ -212,20 +212,30 @@ int16_t OrvaneWebTexte::Valider(bool previsu)
     return 0;
 }
 
-// The editor ends where the control ends, at most its designed height.
 void OrvaneWebTexte::resizeEvent(QResizeEvent* evenement)
 {
     QWidget::resizeEvent(evenement);
-    m_vue->resize(m_vue->width(), std::max(0, std::min(EnPixels(HauteurVue), height() - m_vue->y())));
+    tenirDansLeControle();
+}
+
+// The frame and the editor end where the control ends: the frame at most its designed width, the
+// editor at most its designed height (the editor's page then fits itself to the view).
+void OrvaneWebTexte::tenirDansLeControle()
+{
+    m_cadre->resize(std::max(0, std::min(EnPixels(LargeurCadre), width() - m_cadre->x())), m_cadre->height());
+    m_vue->resize(std::max(0, std::min(m_vue->width(), width() - m_vue->x())),
+                  std::max(0, std::min(EnPixels(HauteurVue), height() - m_vue->y())));
 }
 
 void OrvaneWebTexte::Positionner(int16_t mode, int32_t largeur)
 {
     if (mode == 1) {
         m_cadre->move(EnPixels(largeur / 2 - LargeurCadre / 2), m_cadre->y());
+        m_cadre->resize(EnPixels(LargeurCadre), m_cadre->height());
         m_vue->resize(EnPixels(largeur - 40), m_vue->height());
     } else if (mode == 0) {
         m_cadre->move(EnPixels(40), m_cadre->y());
         m_vue->resize(EnPixels(6350), m_vue->height());
     }
+    tenirDansLeControle();
 }

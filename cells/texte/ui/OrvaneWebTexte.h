@@ -67,6 +67,7 @@ protected:
     void resizeEvent(QResizeEvent* evenement) override;
 
 private:
+    void tenirDansLeControle();
     void editionRendue();
     void recevoirEdition(const QString& corps, const QString& brut);
 

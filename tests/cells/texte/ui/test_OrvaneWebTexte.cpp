@@ -7,8 +7,10 @@
 #include "cells/texte/ui/OrvaneWebTexte.h"
 #include "cells/texte/ui/PageEditeurTexte.h"
 #include "cells/ui/ValidationTessera.h"
+#include "platform/base/Twips.h"
 #include "platform/files/ProgramFolder.h"
 #include "tests/support/NavigateurDeTest.h"
+#include "tests/usage/AuditDisposition.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
+#include <utility>
 
 namespace {
 
@@ -238,7 +241,7 @@ TEST_F(EditeurTexte, PagesPrepareesNomsEtDisposition)
     const QString page = Lire(controle.PageEditeur());
     EXPECT_EQ(controle.PageEditeur(), GestionCriteres::RepertoireTemp() + "fckeditor/fckeditor.html");
     EXPECT_TRUE(page.contains("value = \"\\u003cdiv align=left\\u003e\\u003c/div\\u003e\";")) << page.toStdString();
-    EXPECT_TRUE(page.contains("resize('100%', 370)"));
+    EXPECT_TRUE(page.contains("hauteur > 0 ? hauteur : 370"));
     // The editor's picture and scripts where the program has them.
     const QString editeur = ProgramFolder::Fichier("\\cfg\\fckeditor");
     EXPECT_TRUE(page.contains("src=\"" + PagesEditeurTexte::AdresseLocale(editeur + "/editor/images/valider.gif")));
@@ -297,6 +300,8 @@ TEST_F(EditeurTexte, PagesPrepareesNomsEtDisposition)
         EXPECT_EQ(vide.ContenuRTF, c.ouvert);
     }
 
+    // Laid out as the object manager lays it out: the control at its width, then placed.
+    controle.resize(12000 / 15, controle.height());
     controle.Positionner(1, 12000);
     EXPECT_EQ(controle.Cadre()->x(), 2760 / 15);
     EXPECT_EQ(controle.Vue()->width(), 11960 / 15);
@@ -305,7 +310,14 @@ TEST_F(EditeurTexte, PagesPrepareesNomsEtDisposition)
     controle.Positionner(0, 3000);
     EXPECT_EQ(controle.Cadre()->x(), 40 / 15);
     EXPECT_EQ(controle.Vue()->width(), 6350 / 15);
-    EXPECT_EQ(controle.Vue()->height(), 6450 / 15);
+    // The editor ends where the control ends, at most its designed height.
+    EXPECT_EQ(controle.Vue()->height(), std::min(6450 / 15, controle.height() - controle.Vue()->y()));
+    // Shown narrower than its design, as the manager first places it: the frame and the editor
+    // end where it ends.
+    controle.show();
+    controle.resize(6375 / 15, controle.height());
+    EXPECT_EQ(controle.Cadre()->geometry().right(), controle.width() - 1);
+    EXPECT_EQ(controle.Vue()->geometry().right(), controle.width() - 1);
 
     QSignalSpy proprietes(&controle, &OrvaneWebTexte::ProprieteModifiee);
     controle.setModifie(1);
@@ -342,3 +354,59 @@ TEST_F(EditeurTexte, VingtOuverturesDeSuite)
 }
 
 } // namespace
+
+// The editor in the object manager's two layouts, its view shorter than most of its dialogs:
+// "Modifier" gives the control the window's width, "Gestion des objets" the width beside the
+// objects' tree. The page fills its view as the view changes, "Valider" in sight, and each dialog
+// of the toolbar, on each of its tabs, keeps its title, tabs and buttons in sight, also when the
+// view narrows under it: the layout audit reads them from the page.
+TEST_F(EditeurTexte, ChaqueBoutonDeLaPageEtDeSesDialoguesResteEnVueQuandLaVueChange)
+{
+    const int32_t n = Texte("");
+    WebTexte texte;
+    texte.Ouvrir(n, con());
+    texte.ContenuRTF = "<p>Pain au levain</p>";
+    controle.resize(Twips::EnPixels(6375), Twips::EnPixels(6825));
+    Ouvrir(texte);
+    // The size of the page's last resize, noted after the page's own handling of it.
+    Js("window.addEventListener('resize', function () { window.taille = innerWidth + 'x' + innerHeight; }); true");
+    QStringList defauts;
+    // The control laid out as the manager lays it out, once the page has followed its view.
+    const auto disposer = [&](int16_t mode, int32_t largeur) {
+        controle.resize(Twips::EnPixels(largeur), Twips::EnPixels(6825));
+        controle.Positionner(mode, largeur);
+        const QSize vue = controle.Vue()->size();
+        EXPECT_TRUE(Attendre(QStringLiteral("window.taille === '%1x%2'").arg(vue.width()).arg(vue.height())));
+    };
+    const auto auditer = [&](const QString& etat) {
+        AuditDisposition audit(etat);
+        audit.Verifier(&controle);
+        defauts << audit.Defauts();
+    };
+    const QString courant = QStringLiteral("CKEDITOR.dialog.getCurrent()");
+    for (const auto& [mode, largeur] : {std::pair<int16_t, int32_t>{1, 11630}, {0, 6375}}) {
+        disposer(mode, largeur);
+        const QString etat = QStringLiteral("OrvaneWebTexte %1").arg(largeur);
+        auditer(etat);
+        for (const char* nom : {"link", "image", "table", "specialchar", "colordialog"}) {
+            Js(QStringLiteral("CKEDITOR.instances.editeur.openDialog('%1'); true").arg(nom));
+            ASSERT_TRUE(Attendre(QStringLiteral("!!%1 && window.dialogueMontre === %1").arg(courant))) << nom;
+            for (const QString& onglet : Js(courant + "._.tabIdList.filter(function (id) {"
+                                                      "return " + courant + "._.tabs[id][0].$.offsetParent !== null; })")
+                                             .toStringList()) {
+                Js(QStringLiteral("%1.selectPage('%2'); true").arg(courant, onglet));
+                auditer(etat + QStringLiteral(", %1, %2").arg(QLatin1String(nom), onglet));
+            }
+            Js(courant + ".hide(); window.dialogueMontre = null; true");
+            ASSERT_TRUE(Attendre("!" + courant));
+        }
+    }
+    // The picture's dialog open as the view narrows, then widens again.
+    Js("CKEDITOR.instances.editeur.openDialog('image'); true");
+    ASSERT_TRUE(Attendre(QStringLiteral("!!%1 && window.dialogueMontre === %1").arg(courant)));
+    for (const auto& [mode, largeur] : {std::pair<int16_t, int32_t>{0, 6375}, {1, 11630}}) {
+        disposer(mode, largeur);
+        auditer(QStringLiteral("OrvaneWebTexte %1, image").arg(largeur));
+    }
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
+}

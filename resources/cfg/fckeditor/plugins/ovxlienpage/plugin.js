@@ -22,37 +22,6 @@
     dialogue.setValueOf('info', 'url', nom);
   }
 
-  // How far the row of tabs reaches past the dialog's right edge, keeping after the last tab the
-  // margin before the first.
-  function debordOnglets(dialogue) {
-    var onglets = dialogue.parts.tabs.$.children;
-    if (!onglets.length)
-      return 0;
-    var cadre = dialogue.parts.dialog.$.getBoundingClientRect();
-    var droite = 0;
-    for (var i = 0; i < onglets.length; ++i)
-      droite = Math.max(droite, onglets[i].getBoundingClientRect().right);
-    return Math.ceil(droite + (onglets[0].getBoundingClientRect().left - cadre.left) - cadre.right);
-  }
-
-  // The skin lays the tabs out in one row over the dialog, which keeps the width it was defined
-  // with: the added tab pushes the last one out. The dialog widens to hold the row; where the
-  // window leaves it no room, the tabs drop their minimum width and half their side padding.
-  function ajusterAuxOnglets(dialogue) {
-    var exces = debordOnglets(dialogue);
-    if (exces <= 0)
-      return;
-    var corps = dialogue.parts.contents.$;
-    var taille = dialogue._.contentSize || { width: corps.offsetWidth, height: corps.offsetHeight };
-    dialogue.resize(taille.width + exces, taille.height);
-    dialogue.layout();
-    if (debordOnglets(dialogue) > 0)
-      dialogue.parts.tabs.addClass('ovx_onglets_serres');
-  }
-
-  CKEDITOR.document.appendStyleText(
-    '.ovx_onglets_serres a.cke_dialog_tab{min-width:0;padding-left:4px;padding-right:4px}');
-
   CKEDITOR.plugins.add('ovxlienpage', {
     requires: 'link',
     init: function () {
@@ -88,7 +57,6 @@
       var trouve = AdressePage.exec(protocole + (this.getValueOf('info', 'url') || ''));
       if (trouve)
         montrerPage(this, parseInt(trouve[1], 10));
-      ajusterAuxOnglets(this);
       return resultat;
     };
     // The page shown by its name is linked by its address.
@@ -107,7 +75,8 @@
     if (!lienPages)
       return;
     // The frame carries no id of its own: the dialog gives the element its id and finds it by
-    // that id; a tab whose element it cannot find is greyed.
+    // that id; a tab whose element it cannot find is greyed. Its tree scrolls in it: the frame
+    // keeps to the height of the dialog's other tabs.
     definition.addContents({
       id: 'ovxpages',
       label: 'Pages du site',
@@ -115,7 +84,7 @@
         type: 'html',
         id: 'liens',
         html: '<iframe name="ovxpagesliens" src="' + CKEDITOR.tools.htmlEncodeAttr(lienPages) +
-              '" style="width:100%;height:260px;border:0"></iframe>'
+              '" style="width:100%;height:210px;border:0"></iframe>'
       }]
     }, 'target');
   });
