@@ -50,12 +50,11 @@ void marquerTout(Connexion& con, bool valeur)
     MarquerObjetsExport(&con, valeur);
 }
 
-// The whole site, then the tree rebuilt on the same selection.
+// The whole site, then the tree rebuilt with its marks, the user's view kept.
 void marquerSite(Connexion& con, ArbreSite& arbre, const QString& cle, bool valeur)
 {
     marquerTout(con, valeur);
     arbre.Recharger();
-    arbre.Selectionner(cle);
     arbre.Deplier(cle);
 }
 
@@ -260,12 +259,9 @@ void RegenerationSite::ChoisirMode(const QString& mode)
         try {
             marquerTout(*con, true);
             hote->DefinirSauve(false);
-            if (ArbreSite* arbre = ArbreSite::Courant()) {
-                const QString cle = arbre->CleSelection();
+            // The tree shows the marks; what the user had selected and open stays.
+            if (ArbreSite* arbre = ArbreSite::Courant())
                 arbre->Recharger();
-                if (!cle.isEmpty())
-                    arbre->Selectionner(cle);
-            }
         } catch (const Erreur& erreur) {
             MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
         }

@@ -134,8 +134,10 @@ TEST_F(ArbrePrincipalTest, RebuildShowsTheProjectAndWritesTheStatus)
     EXPECT_FALSE(f.label_site1.value(5)->isEnabled());
     EXPECT_TRUE(f.PanneauStatut1->text().startsWith(QStringLiteral("5 pages chargées (5 à exporter) - ")));
     EXPECT_TRUE(f.PanneauStatut1->text().endsWith(QStringLiteral(" minutes avant la sauvegarde automatique")));
-    // nompagesel was emptied: nothing is selected now.
-    EXPECT_EQ(f.NodeSel, nullptr);
+    // The user's selection stays: not the new line that the rebuild could select, nor a page of
+    // nompagesel (emptied by the first match).
+    EXPECT_EQ(frmPrincipal::CleNoeud(f.NodeSel), QStringLiteral("pa3"));
+    EXPECT_EQ(f.TreeGeneral->currentItem(), f.NodeSel);
     EXPECT_EQ(arbre(f.TreeGeneral).filter(QStringLiteral("li30")),
               QStringList{"   li30|Titre|bt_ligne_cochee_nsel|bt_ligne_cochee_sel"});
 }
