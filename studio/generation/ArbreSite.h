@@ -19,9 +19,7 @@ public:
     // The keys of a node's children, in tree order.
     virtual QStringList Enfants(const QString& cle) const = 0;
     virtual void Deplier(const QString& cle) = 0;
-    // Rebuilds the tree from the database (charge_tree), its nodes expanded and selected as before
-    // by their keys; the current line is no longer selected by the rebuild.
+    // Rebuilds the tree from the database (charge_tree): every node expanded or folded and the
+    // one selected as the user left them, by their keys.
     virtual void Recharger() = 0;
-    // Selects the node of that key again, when there is one.
-    virtual void Selectionner(const QString& cle) = 0;
 };

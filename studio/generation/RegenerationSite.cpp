@@ -40,12 +40,11 @@ constexpr TableObjet TablesObjets[] = {
     {"Diaporama", "Diaporama", "numdiaporama"},
 };
 
-// The whole site, then the tree rebuilt on the same selection.
+// The whole site, then the tree rebuilt with its marks, the user's view kept.
 void marquerSite(Connexion& con, ArbreSite& arbre, const QString& cle, bool valeur)
 {
     MarquerSiteEntier(con, valeur);
     arbre.Recharger();
-    arbre.Selectionner(cle);
     arbre.Deplier(cle);
 }
 
@@ -250,12 +249,9 @@ void RegenerationSite::ChoisirMode(const QString& mode)
         try {
             MarquerSiteEntier(*con, true);
             hote->DefinirSauve(false);
-            if (ArbreSite* arbre = ArbreSite::Courant()) {
-                const QString cle = arbre->CleSelection();
+            // The tree shows the marks; what the user had selected and open stays.
+            if (ArbreSite* arbre = ArbreSite::Courant())
                 arbre->Recharger();
-                if (!cle.isEmpty())
-                    arbre->Selectionner(cle);
-            }
         } catch (const Erreur& erreur) {
             MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
         }

@@ -1,6 +1,5 @@
 #include "studio/ui/principal/ArbreSitePrincipal.h"
 
-#include "cells/WebLigne.h"
 #include "studio/ui/principal/frmPrincipal.h"
 
 #include <QTreeWidget>
@@ -51,18 +50,5 @@ void ArbreSitePrincipal::Deplier(const QString& cle)
 
 void ArbreSitePrincipal::Recharger()
 {
-    // No line stays selected: the rebuild selects the node asked for afterwards.
-    if (WebLigne* ligne = m_fenetre.Ligne())
-        ligne->numligne = -1;
-    // What the user had open and selected in the tree stays so.
-    m_fenetre.RafraichirArbre();
-}
-
-void ArbreSitePrincipal::Selectionner(const QString& cle)
-{
-    // The node the rebuild kept selected stays as the user left it, folded or not.
-    QTreeWidgetItem* noeud = m_fenetre.NoeudParCle(cle);
-    if (noeud && noeud == m_fenetre.NodeSel && noeud == m_fenetre.TreeGeneral->currentItem())
-        return;
-    m_fenetre.SelectionnerNoeud(cle);
+    m_fenetre.charge_tree();
 }

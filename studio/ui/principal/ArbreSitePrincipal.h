@@ -5,7 +5,7 @@
 class frmPrincipal;
 
 // The main window's site tree as the regeneration commands see it: the node the commands act on
-// (NodeSel), texts and children by key, expansion, the rebuild and a selection by key. A member
+// (NodeSel), texts and children by key, expansion and the rebuild. A member
 // of the window, current from the window's construction to its destruction.
 class ArbreSitePrincipal : public ArbreSite
 {
@@ -21,7 +21,6 @@ public:
     QStringList Enfants(const QString& cle) const override;
     void Deplier(const QString& cle) override;
     void Recharger() override;
-    void Selectionner(const QString& cle) override;
 
 private:
     frmPrincipal& m_fenetre;

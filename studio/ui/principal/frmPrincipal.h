@@ -218,15 +218,14 @@ public:
     QTimer TimerSaveAuto, TimerDecaleObjet, TimerPourcent, TimerPage, Timer1;
 
     // ---- the site tree (frmPrincipalArbre.cpp)
-    // Rebuilds the whole tree from the project database, selects as nompagesel, categsel2 and
-    // the current line ask, and writes the page counts into the status bar. Once the command
-    // that called it is over, the panels follow the tree's selection (SuivreSelection).
+    // Rebuilds the whole tree from the project database and writes the page counts into the
+    // status bar. The user's view of the project's tree stays: every node open or folded as it
+    // was, the one selected and the node the commands act on, by their keys. What nompagesel,
+    // categsel2 and the current line ask is for the first build of a project and for the nodes
+    // new to the tree. A command that gives another node selects it afterwards (SelectionnerNoeud,
+    // ReafficherNoeud); once the command is over, the panels follow the tree's selection
+    // (SuivreSelection).
     void charge_tree();
-    // The tree rebuilt from the database as it now stands, the user's view kept: the nodes
-    // expanded and the one selected are again, by their keys, and the node the commands act on
-    // stays the same. For the rebuilds that only bring the tree up to date (a transfer, a
-    // generation's marks).
-    void RafraichirArbre();
     // The key of the page or line whose panel shows (the line open in the editor, else the page
     // of the page panel); empty when neither shows, or when the page panel's page is gone.
     QString CleAffichee() const;

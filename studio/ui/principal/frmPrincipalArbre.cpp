@@ -84,6 +84,12 @@ void frmPrincipal::charge_tree()
         return;
     if (!SiteCourant)
         SiteCourant = std::make_unique<WebSite>();
+    // What the user sees of the project's tree stays as it is: the nodes open or folded, the one
+    // selected and the commands' target, by their keys. The opening of a project empties the
+    // tree first: its first build has nothing to keep.
+    const bool vueGardee = TreeGeneral->topLevelItemCount() > 0;
+    const EtatVueArbre vue = EtatVueArbre::Lire(*TreeGeneral, RoleCle);
+    const QString cleCible = CleNoeud(NodeSel);
     NodeSel = nullptr;
 
     ChargementArbre arbre;
@@ -103,14 +109,25 @@ void frmPrincipal::charge_tree()
     const QVector<QTreeWidgetItem*> items = AjouterNoeudsArbre(arbre.Noeuds);
     if (arbre.Selection >= 0)
         TreeGeneral->setCurrentItem(items.at(arbre.Selection));
-    if (arbre.NodeSel >= 0)
-        NodeSel = items.at(arbre.NodeSel);
     // The data objects close the tree, so that their designer is reachable in every project.
     QSet<QString> cles;
     cles.reserve(arbre.Noeuds.size());
     for (const ChargementArbre::Noeud& noeud : arbre.Noeuds)
         cles.insert(noeud.Cle);
     ChargerArbreObjets(*con, cles);
+    // The rebuild's own choice (the page of nompagesel, the current line, categsel2's category)
+    // holds only for what the user had not seen: new nodes, or a selection that is gone.
+    if (vueGardee) {
+        vue.Restaurer(*TreeGeneral);
+        NodeSel = cleCible.isEmpty() ? nullptr : NoeudParCle(cleCible);
+        // The expanded-state table says what the tree shows, as the user's own folds write it.
+        for (qsizetype i = 0; i < arbre.Noeuds.size(); ++i) {
+            if (CleArbre(arbre.Noeuds.at(i).Cle).Est(CleArbre::Categorie))
+                EtatsArbre.EcrireEtatNoeud(arbre.Noeuds.at(i).Cle, items.at(i)->isExpanded());
+        }
+    } else if (arbre.NodeSel >= 0) {
+        NodeSel = items.at(arbre.NodeSel);
+    }
     TreeGeneral->setUpdatesEnabled(true);
     TreeGeneral->blockSignals(bloque);
 
@@ -131,17 +148,6 @@ void frmPrincipal::charge_tree()
         m_suiviSelectionDemande = true;
         QTimer::singleShot(0, this, [this] { SuivreSelection(); });
     }
-}
-
-void frmPrincipal::RafraichirArbre()
-{
-    const EtatVueArbre vue = EtatVueArbre::Lire(*TreeGeneral, RoleCle);
-    const QString cleSel = CleNoeud(NodeSel);
-    charge_tree();
-    vue.Restaurer(*TreeGeneral);
-    NodeSel = cleSel.isEmpty() ? nullptr : NoeudParCle(cleSel);
-    m_cleSelectionReconstruite = CleNoeud(TreeGeneral->currentItem());
-    m_cleNodeSelReconstruit = CleNoeud(NodeSel);
 }
 
 QString frmPrincipal::CleAffichee() const

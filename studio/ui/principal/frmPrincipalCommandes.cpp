@@ -199,9 +199,6 @@ void frmPrincipal::supprime_page_Click()
             const bool intro = parent && CleArbre(CleNoeud(parent)).Est(CleArbre::Racine);
             const QString suivant = NoeudApresSuppression(NodeSel);
             CommandesPages::SupprimerPage(*con, courante, numero, lie, intro);
-            // The rebuilt tree opens the category the page was in.
-            if (!lie && parent)
-                categsel2 = CleArbre(CleNoeud(parent)).Libelle();
             DesActiveButton(3);
             NodeSel = nullptr;
             LigneSel = nullptr;
@@ -210,8 +207,7 @@ void frmPrincipal::supprime_page_Click()
             } catch (const Erreur&) {
             }
             ActiverLiensTaches(QStringLiteral("page"), false);
-            // The other categories stay open or folded as the user left them.
-            RafraichirArbre();
+            charge_tree();
             EtatEditeurLigne(0);
             // A remaining page takes the deleted one's place, in the panels and in the preview,
             // whose menus no longer list the deleted page.

@@ -169,9 +169,9 @@ bool frmPrincipal::TreeGeneral_MouseDown(Qt::MouseButton bouton, const QPoint& p
     // press makes another node the selected one, and before a menu's command acts.
     ExecuterEditionsEnAttente();
     QTreeWidgetItem* noeud = TreeGeneral->itemAt(position);
-    NodeSel = noeud;
     TreeGeneral->setProperty("boutonPresse", int(bouton));
     if (bouton == Qt::RightButton) {
+        NodeSel = noeud;
         if (!noeud)
             return true;
         const bool bloque = TreeGeneral->blockSignals(true);
@@ -193,8 +193,13 @@ bool frmPrincipal::TreeGeneral_MouseDown(Qt::MouseButton bouton, const QPoint& p
         }
         return true; // the node click does not run
     }
-    if (!noeud)
+    // A left press on a node makes it the target through the node click; a press on the arrow
+    // that opens or folds a node is no press of the node (the tree gives no click), and leaves
+    // the selection and the commands' target where they were.
+    if (!noeud) {
+        NodeSel = nullptr;
         AfficherNiveauSite();
+    }
     return false;
 }
 

@@ -85,7 +85,7 @@ void HoteTransfertPrincipal::RetirerMarquesArbre()
         }
     }
     // What the user had open and selected in the tree stays so.
-    m_fenetre.RafraichirArbre();
+    m_fenetre.charge_tree();
 }
 
 void HoteTransfertPrincipal::DefinirEtatModem(bool connecte, bool echec)

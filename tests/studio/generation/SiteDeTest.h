@@ -94,7 +94,7 @@ public:
     QList<bool> sablierEnregistrant;
 };
 
-// A site tree of keys, texts and children; the reloads and selections are logged.
+// A site tree of keys, texts and children; the reloads and expansions are logged.
 class ArbreDeTest : public ArbreSite
 {
 public:
@@ -109,7 +109,6 @@ public:
     QStringList Enfants(const QString& cle) const override { return enfants.value(cle); }
     void Deplier(const QString& cle) override { journal << QStringLiteral("déplie ") + cle; }
     void Recharger() override { journal << QStringLiteral("recharge"); }
-    void Selectionner(const QString& cle) override { journal << QStringLiteral("sélectionne ") + cle; }
 };
 
 // The designer: a search box's cell gives the search script "rech"; every other cell nothing.

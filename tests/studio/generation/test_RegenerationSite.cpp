@@ -47,7 +47,7 @@ TEST_F(RegenerationSiteTest, TheWholeSite)
     EXPECT_EQ(projet.Lignes("SELECT DISTINCT ExportBouton FROM Categorie"), QStringList{"True"});
     EXPECT_EQ(projet.Lignes("SELECT ExportFond FROM Site"), QStringList{"True"});
     EXPECT_EQ(objets().size(), 7);
-    EXPECT_EQ(arbre.journal, (QStringList{"recharge", "sélectionne racine", "déplie racine"}));
+    EXPECT_EQ(arbre.journal, (QStringList{"recharge", "déplie racine"}));
 
     RegenerationSite::pas_forcer_generation_Click();
     EXPECT_EQ(messages.Messages.size(), 2) << "no question to clear";

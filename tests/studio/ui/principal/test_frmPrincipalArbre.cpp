@@ -134,8 +134,10 @@ TEST_F(ArbrePrincipalTest, RebuildShowsTheProjectAndWritesTheStatus)
     EXPECT_FALSE(f.label_site1.value(5)->isEnabled());
     EXPECT_TRUE(f.PanneauStatut1->text().startsWith(QStringLiteral("5 pages chargées (5 à exporter) - ")));
     EXPECT_TRUE(f.PanneauStatut1->text().endsWith(QStringLiteral(" minutes avant la sauvegarde automatique")));
-    // nompagesel was emptied: nothing is selected now.
-    EXPECT_EQ(f.NodeSel, nullptr);
+    // The user's selection stays: not the new line that the rebuild could select, nor a page of
+    // nompagesel (emptied by the first match).
+    EXPECT_EQ(frmPrincipal::CleNoeud(f.NodeSel), QStringLiteral("pa3"));
+    EXPECT_EQ(f.TreeGeneral->currentItem(), f.NodeSel);
     EXPECT_EQ(arbre(f.TreeGeneral).filter(QStringLiteral("li30")),
               QStringList{"   li30|Titre|bt_ligne_cochee_nsel|bt_ligne_cochee_sel"});
 }
@@ -336,6 +338,77 @@ TEST_F(ArbrePrincipalTest, NodeClickLoadsTheNodeAndSwitchesTabAndLinks)
     EXPECT_EQ(f.OngletsFonction->currentIndex(), 6);
     EXPECT_TRUE(panneaux.Appels.isEmpty());
     EXPECT_TRUE(f.Frame2->isVisibleTo(&f));
+    EXPECT_TRUE(messages.Messages.isEmpty());
+}
+
+// What the user sees of the tree: each node's key, "+" when expanded, "@" for the selected node
+// and "#" for the commands' target.
+QStringList vueArbre(const frmPrincipal& f)
+{
+    QStringList vue;
+    for (QTreeWidgetItemIterator it(f.TreeGeneral); *it; ++it)
+        vue << frmPrincipal::CleNoeud(*it) + ((*it)->isExpanded() ? QStringLiteral("+") : QString())
+                + (*it == f.TreeGeneral->currentItem() ? QStringLiteral("@") : QString())
+                + (*it == f.NodeSel ? QStringLiteral("#") : QString());
+    return vue;
+}
+
+// The commands that rebuild the tree leave it as the user had it: a change of generation mode
+// keeps every node open or folded and the page shown selected, also after the arrow of another
+// page was clicked to show its lines; a page added from a category's menu is selected and shown
+// as a click shows it, and the other categories stay as they were.
+TEST_F(ArbrePrincipalTest, CommandsThatRebuildTheTreeKeepTheUsersViewOrShowTheNodeTheyGive)
+{
+    PanneauxNotes panneaux;
+    PanneauxEdition::Portee portee(panneaux);
+    frmPrincipal f;
+    Ouvrir(f);
+    f.con->Execute(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, SystemCategorie) values (5, 'Blog', 2, False)"));
+    f.con->Execute(QStringLiteral("insert into Ligne (numligne, nomligne, numpage, PositionLigne) values (30, 'Haut', 2, 1)"));
+    f.con->Execute(QStringLiteral("update Page set ModifPage = False"));
+    f.charge_tree();
+    f.show();
+    f.Frameprinc->show();
+    f.TreeGeneral->resize(255, 500);
+    f.MontrerMenuArbre = [](QMenu*, const QPoint&) {};
+    QWidget* zone = f.TreeGeneral->viewport();
+    auto rangee = [&f](const char* cle) { return f.TreeGeneral->visualItemRect(f.NoeudParCle(QString::fromLatin1(cle))); };
+
+    // The user's view: "Autres pages" opened, "Blog" folded, page 2 clicked, then the lines of
+    // page 1 shown by its arrow.
+    f.NoeudParCle(QStringLiteral("tyAccueil"))->setExpanded(true);
+    f.NoeudParCle(QStringLiteral("tyAutres pages"))->setExpanded(true);
+    f.NoeudParCle(QStringLiteral("tyBlog"))->setExpanded(false);
+    QTest::mouseClick(zone, Qt::LeftButton, {}, rangee("pa3").center());
+    const QRect page1 = rangee("pa2");
+    QTest::mouseClick(zone, Qt::LeftButton, {}, QPoint(page1.left() - f.TreeGeneral->indentation() / 2, page1.center().y()));
+    ASSERT_TRUE(f.NoeudParCle(QStringLiteral("pa2"))->isExpanded());
+    const QStringList vue = vueArbre(f);
+    EXPECT_TRUE(vue.contains(QStringLiteral("pa3+@#"))) << vue.join(u' ').toStdString();
+    panneaux.Appels.clear();
+
+    // "Dynamique": every page marked for generation, the tree as it was, the page shown still.
+    RegenerationSite::mnu_dynamique_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.NoeudParCle(QStringLiteral("pa2"))->text(0), QStringLiteral("Page 1 *"));
+    EXPECT_EQ(vueArbre(f), vue);
+    EXPECT_EQ(f.Page()->numpage, 3);
+    EXPECT_EQ(panneaux.Appels, QStringList());
+
+    // "Ajouter une page" from Blog's menu: the new page shown as a click shows it, in its category
+    // opened; every other node as it was.
+    QTest::mouseClick(zone, Qt::RightButton, {}, rangee("tyBlog").center());
+    f.MenuArbre.value(QStringLiteral("ajouter_page"))->trigger();
+    QCoreApplication::processEvents();
+    const QString nouvelle = LignesDe(*f.con, QStringLiteral("select NumPage from Page where TypePage = 'Blog'")).value(0);
+    ASSERT_FALSE(nouvelle.isEmpty());
+    EXPECT_EQ(f.Page()->numpage, nouvelle.toInt());
+    EXPECT_EQ(panneaux.Appels, (QStringList{QStringLiteral("ChargerProprietesPage ") + nouvelle, "RafraichirApercu 0"}));
+    QStringList attendue = vue;
+    attendue.replaceInStrings(QStringLiteral("@#"), QString());
+    attendue[attendue.indexOf(QStringLiteral("tyBlog"))] = QStringLiteral("tyBlog+");
+    attendue.insert(attendue.indexOf(QStringLiteral("tyBlog+")) + 1, QStringLiteral("pa%1+@#").arg(nouvelle));
+    EXPECT_EQ(vueArbre(f), attendue);
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
 

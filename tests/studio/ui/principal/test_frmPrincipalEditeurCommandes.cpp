@@ -3,8 +3,10 @@
 // flag and the exact messages.
 #include "tests/studio/ui/principal/EditeurLigneDeTest.h"
 
+#include "studio/generation/RegenerationSite.h"
 #include "studio/ui/principal/EditeurTableauAvance.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,6 +124,47 @@ TEST_F(EditeurLigneTest, EditOpensTheSelectedCellAndFlagsThePageWhenChanged)
     EXPECT_EQ(f.ObjetSelectionne, 1);
     EXPECT_TRUE(f.CommandModifier->isEnabled());
     EXPECT_TRUE(f.tmrcursor.isActive());
+}
+
+// A rebuild of the tree leaves the line the editor shows as it is: after a change of generation
+// mode and the whole site's generation forced, "&Modifier" validated still draws the line's
+// cells, and "&Ajouter" still inserts into the open line.
+TEST_F(EditeurLigneTest, TheOpenLineKeepsItsCellsAcrossTheRebuildsOfTheTree)
+{
+    GestionnaireFaux gestionnaire;
+    GestionnaireObjets::Portee portee(gestionnaire);
+    gestionnaire.Utilisateur = [](Tessera& c) { c.Modifie = true; };
+    cellule(QStringLiteral("Texte"), texte(QStringLiteral("A")), 50);
+    cellule(QStringLiteral("Image"), image(QStringLiteral("B")), 50);
+    ouvrir();
+    const std::pair<const char*, std::function<void()>> rebuilds[] = {
+        {"generation mode", [] { RegenerationSite::mnu_dynamique_Click(); }},
+        {"whole site forced", [this] {
+             f.NodeSel = f.NoeudParCle(QStringLiteral("racine"));
+             messages.Reponses << vbYes;
+             RegenerationSite::force_generation_Click();
+             f.NodeSel = f.NoeudParCle(QStringLiteral("li") + QString::number(ligne));
+         }},
+    };
+    for (const auto& [nom, reconstruire] : rebuilds) {
+        reconstruire();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.Ligne()->numligne, ligne) << nom;
+        cliquer(1);
+        f.CommandModifier->click();
+        EXPECT_EQ(f.Geometrie().nbObj, 2) << nom;
+        EXPECT_TRUE(canevas().pivobj(1).visible) << nom;
+        EXPECT_TRUE(canevas().pivobj(2).visible) << nom;
+        EXPECT_EQ(canevas().pivobj(1).bulle, QStringLiteral("(Texte) A (50%)")) << nom;
+    }
+    QList<int32_t> lignesInsertion;
+    f.ChoixInsertObjet = [&](int32_t numlig, Connexion*, Connexion*, int32_t, int32_t) {
+        lignesInsertion << numlig;
+        return -1;
+    };
+    f.CommandNouveau->click();
+    EXPECT_EQ(lignesInsertion, QList<int32_t>{ligne});
+    EXPECT_EQ(lignes(QStringLiteral("select count(*) from Ligne where NumPage = 3")), QStringList{"1"});
 }
 
 TEST_F(EditeurLigneTest, AdvancedTablesGoToTheirEditorWhenOneIsInstalled)

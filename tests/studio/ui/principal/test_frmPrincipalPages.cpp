@@ -145,7 +145,6 @@ TEST_F(PagesTest, DeletingAPageAsksThenClosesThePositionsAndOpensItsCategory)
     EXPECT_EQ(lignes(QStringLiteral("select NumPage, PositionPage from Page where TypePage = 'Accueil' order by PositionPage")),
               (QStringList{"0|1", "2|2", "4|3"}));
     EXPECT_EQ(lignes(QStringLiteral("select count(*) from Ligne where numligne = 40")), QStringList{"0"});
-    EXPECT_EQ(f.categsel2, QStringLiteral("Accueil"));
     EXPECT_TRUE(f.NoeudParCle(QStringLiteral("tyAccueil"))->isExpanded());
     EXPECT_EQ(f.NoeudParCle(QStringLiteral("pa3")), nullptr);
     EXPECT_EQ(f.NodeSel, f.NoeudParCle(QStringLiteral("pa4")));
@@ -162,8 +161,8 @@ TEST_F(PagesTest, DeletingAPageAsksThenClosesThePositionsAndOpensItsCategory)
 
 // Once a command has rebuilt the tree, the panels show the tree's selection: the page shown and
 // deleted gives its panel to the next page, or to the one before it when it was the last; a
-// rebuild that selects another page shows that one; a rebuild that keeps the selection changes
-// nothing.
+// rebuild keeps the page the user shows, whatever page nompagesel still names, and changes
+// nothing of its panel.
 TEST_F(PagesTest, ThePanelsFollowTheSelectionOnceTheTreeIsRebuilt)
 {
     cliquer(QStringLiteral("pa3"));
@@ -188,8 +187,9 @@ TEST_F(PagesTest, ThePanelsFollowTheSelectionOnceTheTreeIsRebuilt)
     f.charge_tree();
     QCoreApplication::processEvents();
     EXPECT_FALSE(f.Framepage->isHidden());
-    EXPECT_EQ(f.Page()->numpage, 4);
-    EXPECT_EQ(cleSel(), QStringLiteral("pa4"));
+    EXPECT_EQ(f.Page()->numpage, 2);
+    EXPECT_EQ(cleSel(), QStringLiteral("pa2"));
+    EXPECT_EQ(frmPrincipal::CleNoeud(f.TreeGeneral->currentItem()), QStringLiteral("pa2"));
 
     f.Page()->LibellePage = QStringLiteral("Gardé");
     f.charge_tree();
