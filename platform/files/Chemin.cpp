@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
-#include <optional>
 #include <sys/stat.h>
 
 namespace Chemin {
@@ -147,44 +146,6 @@ QString premiereSansCasse(const QString& dossier, const QString& nom)
     return entree;
 }
 
-// The letters of a name short enough to look for each of its spellings in case one by one, which
-// costs a few status reads whatever the folder holds.
-constexpr int LettresEssayees = 4;
-
-// The first (in name order) of the spellings in case of `nom` but its own that `dossier` holds,
-// found by asking for each, or an empty text; none when `nom` has more letters than that, or
-// anything but ASCII, or a k or an s, which case-folding also gives from other letters (the
-// Kelvin sign, the long s), all found by reading the folder. A missing name, such as donnees/temp
-// between two saves, is then looked for without reading a folder of thousands of files.
-std::optional<QString> autreCasse(const QString& dossier, const QString& nom, bool* estDossier)
-{
-    QList<qsizetype> lettres;
-    for (qsizetype i = 0; i < nom.size(); ++i) {
-        const char16_t c = nom[i].unicode();
-        if (c >= 0x80 || c == u'k' || c == u'K' || c == u's' || c == u'S')
-            return std::nullopt;
-        if ((c | 0x20) >= u'a' && (c | 0x20) <= u'z')
-            lettres.append(i);
-    }
-    if (lettres.size() > LettresEssayees)
-        return std::nullopt;
-    QString entree;
-    for (int casse = 0; casse < (1 << lettres.size()); ++casse) {
-        QString essai = nom;
-        for (qsizetype k = 0; k < lettres.size(); ++k) {
-            const char16_t c = nom[lettres[k]].unicode() | 0x20;
-            essai[lettres[k]] = QChar(casse & (1 << k) ? c - 0x20 : c);
-        }
-        struct stat etat {};
-        if (essai == nom || (!entree.isEmpty() && entree < essai)
-            || ::stat(QFile::encodeName(Joindre(dossier, essai)).constData(), &etat) != 0)
-            continue;
-        entree = essai;
-        *estDossier = S_ISDIR(etat.st_mode);
-    }
-    return entree;
-}
-
 // The entry of `dossier` named `nom`: the exact name when it exists, else the first entry (in
 // name order) that differs only by case, else an empty text. `estDossier` tells whether the entry
 // is a folder; one status read answers both for a name found as written.
@@ -195,9 +156,6 @@ QString entryIgnoringCase(const QString& dossier, const QString& nom, bool* estD
         *estDossier = S_ISDIR(etat.st_mode);
         return nom;
     }
-    *estDossier = false;
-    if (const std::optional<QString> autre = autreCasse(dossier, nom, estDossier))
-        return *autre;
     QString entree;
     if (MemoireListes* memoire = MemoireListes::Courante()) {
         entree = memoire->Entree(dossier, nom);

@@ -146,22 +146,6 @@ TEST_F(ResoudreTest, WithinAMemoryAFolderIsListedOnceUntilItChanges)
     EXPECT_EQ(Chemin::Resoudre(base.path(), QStringLiteral("donnees/temp/nuage.png")), temp + QStringLiteral("/Nuage.PNG"));
 }
 
-TEST_F(ResoudreTest, AShortNameIsLookedForUnderEachCaseWithoutReadingTheFolder)
-{
-    // A data folder of many files, in which the working copies' folder is looked for at each save.
-    const QString donnees = base.path() + QStringLiteral("/Donnees");
-    for (int i = 0; i < 50; ++i)
-        ASSERT_TRUE(QFile(donnees + QStringLiteral("/%1.html").arg(i)).open(QIODevice::WriteOnly));
-    ASSERT_TRUE(QDir(donnees).mkdir(QStringLiteral("TEMP"))); // beside Temp, and first in name order
-    AppelsSystemeDeTest appels;
-    EXPECT_EQ(Chemin::Resoudre(donnees, QStringLiteral("temp/ciel.jpg")), donnees + QStringLiteral("/TEMP/ciel.jpg"));
-    EXPECT_EQ(Chemin::Resoudre(donnees, QStringLiteral("tmp")), donnees + QStringLiteral("/tmp")); // none
-    EXPECT_FALSE(appels.Listes().contains(donnees))
-        << qPrintable(appels.Listes().join(QLatin1Char('\n')));
-    // A k or an s, which other letters fold to, and longer names are matched by reading.
-    EXPECT_EQ(Chemin::Resoudre(base.path(), QStringLiteral("CFG/fonts.sps")), base.path() + QStringLiteral("/cfg/FONTS.SPS"));
-}
-
 TEST_F(ResoudreTest, FichierExisteForFilesOnly)
 {
     EXPECT_TRUE(Chemin::FichierExiste(base.path() + QStringLiteral("/cfg/FONTS.SPS")));
