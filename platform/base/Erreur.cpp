@@ -26,6 +26,9 @@ Erreur Erreur::Standard(Numero numero, const QString& objet)
     case TypeIncompatible:
         description = QStringLiteral("Incompatibilité de type");
         break;
+    case ChargementBibliotheque:
+        description = QStringLiteral("Erreur de chargement de la bibliothèque");
+        break;
     case FichierIntrouvable:
         description = QStringLiteral("Fichier introuvable");
         break;

@@ -14,6 +14,7 @@ public:
         Depassement = 6,
         IndiceHorsLimites = 9,
         TypeIncompatible = 13,
+        ChargementBibliotheque = 48,
         FichierIntrouvable = 53,
         FichierExistant = 58,
         CheminIntrouvable = 76,

@@ -298,25 +298,12 @@ void Connexion::chargerSchema() const
     m_schemaLoaded = true;
     if (!m_db)
         return;
-    QStringList names;
-    {
-        InstructionSqlite list(m_db, QStringLiteral(
-            "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND substr(name, 1, 7) <> 'sqlite_'"));
-        while (list.Avancer())
-            names.append(list.Texte(0));
-    }
-    for (const QString& name : names) {
+    InstructionSqlite list(m_db, QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND substr(name, 1, 7) <> 'sqlite_'"));
+    while (list.Avancer()) {
         InfoTable info;
-        info.name = name;
-        InstructionSqlite columns(m_db, QStringLiteral("SELECT * FROM pragma_table_info(?)"));
-        columns.Lier({name});
-        while (columns.Avancer()) {
-            const QString column = columns.Texte(1);
-            info.columns.append(column);
-            if (TypesChamp::DepuisDeclaration(columns.Texte(2)) == TypeChamp::OuiNon)
-                info.yesNoColumns.append(column.toLower());
-        }
-        m_tables.insert(name.toLower(), info);
+        info.name = list.Texte(0);
+        m_tables.insert(info.name.toLower(), info);
     }
 }
 
@@ -324,8 +311,24 @@ const Connexion::InfoTable* Connexion::infoTable(const QString& table) const
 {
     if (!m_schemaLoaded)
         chargerSchema();
-    const auto found = m_tables.constFind(table.toLower());
-    return found == m_tables.constEnd() ? nullptr : &found.value();
+    const auto found = m_tables.find(table.toLower());
+    if (found == m_tables.end())
+        return nullptr;
+    // A project has some eighty tables and a statement names a few: each one's columns are read
+    // when first asked for.
+    InfoTable& info = found.value();
+    if (!info.colonnesLues) {
+        info.colonnesLues = true;
+        InstructionSqlite columns(m_db, QStringLiteral("SELECT * FROM pragma_table_info(?)"));
+        columns.Lier({info.name});
+        while (columns.Avancer()) {
+            const QString column = columns.Texte(1);
+            info.columns.append(column);
+            if (TypesChamp::DepuisDeclaration(columns.Texte(2)) == TypeChamp::OuiNon)
+                info.yesNoColumns.append(column.toLower());
+        }
+    }
+    return &info;
 }
 
 bool Connexion::EstTable(const QString& table) const

@@ -79,6 +79,7 @@ public:
 private:
     struct InfoTable {
         QString name;
+        bool colonnesLues = false;
         QStringList columns;
         QStringList yesNoColumns; // lower case
     };
