@@ -15,19 +15,19 @@ class QWidget;
 // unless one is a frame that holds the other (which then must keep clear of the frame's title and
 // controls); no text is wider or taller than the rectangle it is drawn in (captions of labels,
 // buttons, check boxes, options, group boxes and tabs, each item of a drop-down list in the list's
-// field, the text of a read-only box, the window's title in the title bar the window manager
-// draws); no caption shows a name of the code instead of words ("ObjetLibre", "e_titreligne", a
-// kind string) nor a word without its accents ("Etat", "Apercu", "A tout moment"), nor two spaces
-// in a row, "!" or "?" glued to their word, a choice in Title Case ("Champ de Saisie") or a title
-// ending on a linking word ("... pour"), nor what the French proofreader finds (a space that may
-// break inside « » or before a unit, a misspelt word, "Email", "800 X 600"); no control lies on a
-// frame's title; a spin box is not stretched away from its arrows, nor up-down arrows apart from
-// their box; a check box whose caption stands before its box has the box in line with the other
-// fields of the form; no button is left with neither
-// caption nor icon, no tab without a title; no control is smaller than its layout needs; no tree
-// cuts the names it shows or its columns' headings; a shown group box or panel is not empty. Every
-// page of a tab widget is looked at in turn, as the user clicks through them, then the page shown
-// before comes back.
+// field, the text of a read-only box (of a path shown from its end, the last name), the window's
+// title in the title bar the window manager draws); no caption shows a name of the code instead of
+// words ("ObjetLibre", "e_titreligne", a kind string) nor a word without its accents ("Etat",
+// "Apercu", "A tout moment"), nor two spaces in a row, "!" or "?" glued to their word, a choice in
+// Title Case ("Champ de Saisie") or a title ending on a linking word ("... pour"), nor what the
+// French proofreader finds (a space that may break inside « » or before a unit, a misspelt word,
+// "Email", "800 X 600"); no control lies on a frame's title; a spin box is not stretched away from
+// its arrows, nor up-down arrows apart from their box; a check box whose caption stands before its
+// box has the box in line with the other fields of the form; no button is left with neither caption
+// nor icon, no tab without a title; no control is smaller than its layout needs; no tree cuts the
+// names it shows or its columns' headings; a shown group box or panel is not empty. Every page of a
+// tab widget is looked at in turn, as the user clicks through them, then the page shown before
+// comes back.
 //   AuditDisposition audit(QStringLiteral("frmOptions"));
 //   audit.Verifier(fenetre);
 //   EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport();
