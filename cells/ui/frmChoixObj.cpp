@@ -136,11 +136,15 @@ void frmChoixObj::miroir()
 {
     ModeleArbre::Observateur o;
     o.ajoute = [this](const NoeudArbre& n) {
-        QTreeWidgetItem* parent = m_items.value(n.parent);
-        auto* nouvel = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ArbreObjet);
+        // Filled before it is put in the tree, which then tells its view once, not once a field.
+        auto* nouvel = new QTreeWidgetItem;
         nouvel->setText(0, n.texte);
         nouvel->setData(0, RoleCleChoix, n.cle);
         nouvel->setIcon(0, icone(n.icone));
+        if (QTreeWidgetItem* parent = m_items.value(n.parent))
+            parent->addChild(nouvel);
+        else
+            ArbreObjet->addTopLevelItem(nouvel);
         m_items.insert(n.cle, nouvel);
     };
     o.retire = [this](const QString& cle) {
