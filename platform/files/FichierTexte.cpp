@@ -96,6 +96,15 @@ QString FichierTexte::Decoder(const QByteArray& octets)
 
 QByteArray FichierTexte::Encoder(const QString& texte)
 {
+    // A text whose characters all have the same byte in Latin-1 (below 0x80, 0xA0 to 0xFF), most
+    // pages, is converted whole by Qt's own fast conversion; the test reads the text in one pass
+    // without a branch a character.
+    const char16_t* debut = reinterpret_cast<const char16_t*>(texte.utf16());
+    char16_t autres = 0;
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        autres |= char16_t(char16_t(debut[i] - 0x80) < 0x20) | char16_t(debut[i] & 0xFF00);
+    if (!autres)
+        return texte.toLatin1();
     // One byte per character at most: written in place, then cut to what was written.
     QByteArray octets(texte.size(), Qt::Uninitialized);
     char* sortie = octets.data();

@@ -164,22 +164,32 @@ void PassePages::Categorie(const Recordset& categorie, WebMenu& menu)
 
 void PassePages::Pages(const Recordset& categorie)
 {
-    Recordset pages;
-    pages.Open(QStringLiteral("Select * from page where modifpage = true and typepage = ? order by PositionPage"), &m_con,
-               Recordset::LectureSeule, {categorie.Texte("Libellecategorie")});
-    const int32_t nombre = pages.RecordCount();
+    if (!m_aGenerer) {
+        // Every category's pages marked for generation, in one reading of the pages: read a
+        // category at a time, the table is read whole for each category.
+        m_aGenerer = std::make_unique<QHash<QString, QVector<PageAGenerer>>>();
+        Recordset pages;
+        pages.Open(QStringLiteral("Select NumPage, TypePage, AccesPage from page where modifpage = true and typepage is "
+                                  "not null order by PositionPage"),
+                   &m_con, Recordset::LectureSeule);
+        for (; !pages.Eof(); pages.MoveNext())
+            (*m_aGenerer)[TexteAccess::Replier(pages.Texte("TypePage"))].append(
+                {pages.Entier("NumPage", 0), pages.Texte("TypePage"), pages.Entier("AccesPage", 0)});
+    }
+    const QVector<PageAGenerer> pages = m_aGenerer->value(TexteAccess::Replier(categorie.Texte("Libellecategorie")));
+    const int32_t nombre = int32_t(pages.size());
     if (nombre > 0)
         m_hote.Definirnbpage(nombre);
     const int32_t maximum = m_hote.nbpage() > 0 ? m_hote.nbpage() : 1;
     m_hote.BarreDefilement(true, maximum, 0);
     m_hote.BarreStatut(false);
     int32_t valeur = 0;
-    for (; !pages.Eof(); pages.MoveNext()) {
+    for (const PageAGenerer& page : pages) {
         m_hote.BarreDefilement(true, maximum, ++valeur);
         if (m_mode == GenerationSite::Dynamique)
-            pageDynamique(categorie, pages);
+            pageDynamique(categorie, page);
         else
-            pageStatique(categorie, pages);
+            pageStatique(categorie, page);
     }
 }
 
@@ -345,16 +355,16 @@ void PassePages::scripts(int32_t num, const TexteEnMorceaux& cadre, bool avecLig
     }
 }
 
-void PassePages::pageDynamique(const Recordset& categorie, const Recordset& ligne)
+void PassePages::pageDynamique(const Recordset& categorie, const PageAGenerer& ligne)
 {
     InfoProjet& projet = m_hote.Projet();
-    const int32_t n = ligne.Entier("NumPage", 0);
-    const QString typePage = ligne.Texte("TypePage");
+    const int32_t n = ligne.num;
+    const QString& typePage = ligne.typePage;
     const QString num = QString::number(n);
     webpage page;
     ouvrirPage(page, n, m_con, m_hote.ConVezuzIde());
 
-    const bool membres = categorie.OuiNon("ControleAccesCategorie", false) && ligne.Entier("AccesPage", 0) == 1;
+    const bool membres = categorie.OuiNon("ControleAccesCategorie", false) && ligne.acces == 1;
     // Every file written for a members-only page besides its frames is guarded: the bodies here,
     // the lines by the page's export, which reads the category from the page.
     page.CategorieMembres = membres ? categorie.Entier("NumCategorie", 0) : -1;
@@ -478,16 +488,16 @@ void PassePages::menusStatiques(TexteEnMorceaux& texte, int32_t num, const QStri
     }
 }
 
-void PassePages::pageStatique(const Recordset& categorie, const Recordset& ligne)
+void PassePages::pageStatique(const Recordset& categorie, const PageAGenerer& ligne)
 {
     InfoProjet& projet = m_hote.Projet();
     const QString extension = m_mode == GenerationSite::StatiqueSsi ? QStringLiteral(".shtml") : QStringLiteral(".html");
-    const int32_t n = ligne.Entier("NumPage", 0);
+    const int32_t n = ligne.num;
     const QString num = QString::number(n);
-    const QString typePage = ligne.Texte("TypePage");
+    const QString& typePage = ligne.typePage;
     webpage page;
     ouvrirPage(page, n, m_con, m_hote.ConVezuzIde());
-    if (categorie.OuiNon("ControleAccesCategorie", false) && ligne.Entier("AccesPage", 0) == 1)
+    if (categorie.OuiNon("ControleAccesCategorie", false) && ligne.acces == 1)
         pagesMembresStatiques = true;
     const bool nonDispo = page.NomPage == NonDispo;
     const TexteEnMorceaux& cadre = page.PagePopup ? m_cadrePopupCategorie : m_cadreCategorie;

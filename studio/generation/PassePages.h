@@ -5,6 +5,7 @@
 #include "studio/generation/TexteEnMorceaux.h"
 #include "studio/pages/AccueilsCategories.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -43,7 +44,9 @@ public:
 
     // The frames of the current category row.
     void Categorie(const Recordset& categorie, WebMenu& menu);
-    // Writes the category's pages marked for generation and saves each page.
+    // Writes the category's pages marked for generation and saves each page. The pages marked
+    // are read for all the categories at the first one: a pass saves its pages unchanged, it
+    // marks no other.
     void Pages(const Recordset& categorie);
 
     // The PHP prologue of a dynamic category's pages.
@@ -54,8 +57,15 @@ public:
     static QString DebutTable(const webpage& page, const QString& img);
 
 private:
-    void pageDynamique(const Recordset& categorie, const Recordset& ligne);
-    void pageStatique(const Recordset& categorie, const Recordset& ligne);
+    // A page marked for generation, as the pass reads it.
+    struct PageAGenerer {
+        int32_t num;
+        QString typePage;
+        int32_t acces; // AccesPage
+    };
+
+    void pageDynamique(const Recordset& categorie, const PageAGenerer& ligne);
+    void pageStatique(const Recordset& categorie, const PageAGenerer& ligne);
     void menusDynamiques(TexteEnMorceaux& texte, int32_t num, const QString& typePage, bool groupes, bool centrer) const;
     void menusStatiques(TexteEnMorceaux& texte, int32_t num, const QString& typePage, bool sousPage) const;
     // Fills the page menu's markers; with `sansImageFond`, takes out the menu's background place too.
@@ -86,4 +96,7 @@ private:
     mutable std::map<int32_t, std::unique_ptr<SousMenuPagesCategorie>> m_sousMenus;
     mutable std::unique_ptr<QVector<std::pair<int32_t, QString>>> m_categoriesMenu;
     mutable std::unique_ptr<QHash<QString, QVector<PageDeMenu>>> m_pagesDesMenus;
+    // The pages marked for generation by category (its label folded as the database compares
+    // it), in their order, read at the pass's first category.
+    std::unique_ptr<QHash<QString, QVector<PageAGenerer>>> m_aGenerer;
 };
