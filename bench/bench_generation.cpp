@@ -311,11 +311,15 @@ std::optional<Mesure> lireMesure(QProcess& enfant)
 {
     if (enfant.state() != QProcess::NotRunning)
         enfant.waitForFinished(-1);
-    if (enfant.state() != QProcess::NotRunning || enfant.exitStatus() != QProcess::NormalExit || enfant.exitCode() != 0)
+    const QString sortie = QString::fromLatin1(enfant.readAllStandardOutput()).trimmed();
+    const QStringList champs = sortie.split(QLatin1Char(' '));
+    if (enfant.state() != QProcess::NotRunning || enfant.exitStatus() != QProcess::NormalExit || enfant.exitCode() != 0
+        || champs.size() != 7) {
+        std::fprintf(stderr, "%s %s: exit %d (%s), output \"%s\"\n", qPrintable(enfant.program()),
+                     qPrintable(enfant.arguments().join(QLatin1Char(' '))), enfant.exitCode(),
+                     enfant.exitStatus() == QProcess::NormalExit ? "normal" : "crash", qPrintable(sortie));
         return std::nullopt;
-    const QStringList champs = QString::fromLatin1(enfant.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
-    if (champs.size() != 7)
-        return std::nullopt;
+    }
     return Mesure{champs[0].toDouble(), champs[1].toDouble(), champs[2].toDouble(), champs[3].toInt(),
                   champs[4].toDouble(), champs[5].toDouble(), champs[6].toInt()};
 }
@@ -359,11 +363,14 @@ std::optional<std::pair<Mesure, Mesure>> enAlternance(int petit, int grand)
     }
     // Each made its project and waits.
     for (QProcess& enfant : enfants) {
-        while (!enfant.canReadLine())
-            if (!enfant.waitForReadyRead(-1))
-                return std::nullopt;
-        if (enfant.readLine().trimmed() != "pret")
+        while (!enfant.canReadLine() && enfant.waitForReadyRead(-1)) {
+        }
+        const QByteArray ligne = enfant.readLine().trimmed();
+        if (ligne != "pret") {
+            std::fprintf(stderr, "%s %s: \"%s\" instead of ready\n", qPrintable(enfant.program()),
+                         qPrintable(enfant.arguments().join(QLatin1Char(' '))), ligne.constData());
             return std::nullopt;
+        }
     }
     const pid_t pid[2] = {pid_t(enfants[0].processId()), pid_t(enfants[1].processId())};
     ::kill(pid[1], SIGSTOP);
