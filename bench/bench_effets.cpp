@@ -14,9 +14,10 @@
 //    private temporary folder) against a plain write of the same BMP bytes, encoded beforehand
 //    (goal: 1.2).
 // Each ratio is taken in turns by processor time (MesureEnTours): ours and the baseline in
-// alternation, the median of the turns' ratios. "Coloriser" sets every pixel's hue and saturation
-// from a table by its lightness; GraphicsMagick has no such operation, and its colorize, the
-// nearest by name, blends each pixel with a colour: the figure compares two different operations.
+// alternation, the median of the turns' ratios. "Coloriser" keeps every pixel's lightness and sets
+// its hue and saturation; it is set against GraphicsMagick's modulate keeping the lightness (100)
+// and changing saturation and hue, the same work on each pixel (to hue, saturation and lightness,
+// lightness kept, and back), which turns the hue and scales the saturation where Coloriser sets them.
 // Exits 1 when a goal is missed.
 #include "bench/EnvironnementBench.h"
 #include "bench/MesureEnTours.h"
@@ -143,7 +144,7 @@ int main(int argc, char** argv)
     using namespace EffetsImage;
     const Effet effets[] = {
         {"Coloriser", [](QImage& i) { return Coloriser(i, 1, 2.0f, 0.8f, 0.5f); },
-         [](Magick::Image& i) { i.colorize(50, Magick::ColorRGB(0.2, 0.8, 0.2)); }},
+         [](Magick::Image& i) { i.modulate(100, 80, 150); }},
         {"NiveauGris", NiveauGris, {},
          [](QImage& i) { i = i.convertToFormat(QImage::Format_Grayscale8); }},
         {"Negatif", Negatif, {}, [](QImage& i) { i.invertPixels(); }},
