@@ -7,8 +7,6 @@
 #include "studio/site/WebSite.h"
 
 #include <QDir>
-#include <algorithm>
-#include <QElapsedTimer>
 
 void ProjetBench::CreerEtOuvrir(Connexion& con, const QString& dossier)
 {
@@ -108,25 +106,6 @@ std::vector<int> ProjetBench::LirePagesDuPremierNiveau(Connexion& con, int numli
         }
     }
     return pages;
-}
-
-qint64 ProjetBench::MeilleurDeTrois(const std::function<void()>& travail, const std::function<void()>& avant,
-                                    const std::function<void()>& apres)
-{
-    qint64 meilleur = -1;
-    for (int essai = 0; essai < 4; ++essai) {
-        if (avant)
-            avant();
-        QElapsedTimer chrono;
-        chrono.start();
-        travail();
-        const qint64 t = chrono.nsecsElapsed();
-        if (apres)
-            apres();
-        if (essai > 0)
-            meilleur = meilleur < 0 ? t : std::min(meilleur, t);
-    }
-    return meilleur;
 }
 
 void ProjetBench::DossierProjet(const QString& dossier)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
 #include <functional>
 #include <vector>
 
@@ -54,10 +53,5 @@ std::vector<int> LirePagesDuPremierNiveau(Connexion& con, int numligne);
 // The bare reads of an object tree's pages, the baseline of the tree benches: for each page in
 // turn, its row, its cells, and the row of each cell's text, image or table.
 void LireObjetsDesPages(Connexion& con, const std::vector<int>& pages);
-
-// The best of three timed runs of `travail`, in nanoseconds, after one run that warms the caches;
-// `avant` and `apres` run around each, outside the time.
-qint64 MeilleurDeTrois(const std::function<void()>& travail, const std::function<void()>& avant = {},
-                       const std::function<void()>& apres = {});
 
 } // namespace ProjetBench

@@ -2,10 +2,11 @@
 // and page menus and a body of 30 lines of 3 text cells) as the preview scheme serves it: the
 // page named by its link, built in memory and encoded. The same page exported for generation
 // is timed beside it: the generated frame (made once per generation, so outside the timing)
-// filled with the category menu, the page menu and the page body. Prints the median preview
-// time (goal: under 100 ms) and its ratio to the export (goal: at most 1.5x); exits 1 when one is
-// missed.
+// filled with the category menu, the page menu and the page body. The two are taken in turns by
+// processor time (MesureEnTours). Prints the median preview time (goal: under 100 ms) and its
+// ratio to the export (goal: at most 1.5x); exits 1 when one is missed.
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "cells/ObjetsTessera.h"
 #include "cells/texte/WebTexte.h"
@@ -27,12 +28,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -133,17 +131,13 @@ Projet& projet()
     return p;
 }
 
-// What the preview scheme does for a link: the page built in memory, then encoded.
-void Apercu(benchmark::State& state)
+// What the preview scheme does for a link: the page built in memory, then encoded; false when
+// there is no page.
+bool construireApercu(Projet& p)
 {
-    Projet& p = projet();
-    for (auto _ : state) {
-        bool ok = false;
-        const QByteArray octets = FichierTexte::Encoder(TexteHtml::ReferencesHorsPage(p.builder.PageDuLien(p.lien, &ok)));
-        if (!ok)
-            state.SkipWithError("no page");
-        benchmark::DoNotOptimize(octets.data());
-    }
+    bool ok = false;
+    const QByteArray octets = FichierTexte::Encoder(TexteHtml::ReferencesHorsPage(p.builder.PageDuLien(p.lien, &ok)));
+    return ok && !octets.isEmpty();
 }
 
 // The generated page: the frame filled with its menus and body.
@@ -166,52 +160,6 @@ QString exporter(Projet& p)
     return x;
 }
 
-void Export(benchmark::State& state)
-{
-    Projet& p = projet();
-    for (auto _ : state) {
-        const QByteArray octets = FichierTexte::Encoder(exporter(p));
-        benchmark::DoNotOptimize(octets.data());
-    }
-}
-
-double mediane(const std::vector<double>& v)
-{
-    std::vector<double> tri = v;
-    std::sort(tri.begin(), tri.end());
-    return tri[tri.size() / 2];
-}
-
-void Configurer(benchmark::internal::Benchmark* b)
-{
-    b->Unit(benchmark::kMillisecond)->Repetitions(15)->MinTime(0.2)->ReportAggregatesOnly(true);
-    b->ComputeStatistics("mediane", mediane);
-}
-
-BENCHMARK(Apercu)->Apply(Configurer);
-BENCHMARK(Export)->Apply(Configurer);
-
-// Keeps the median time per iteration of each so that main can print them.
-class Rapport : public benchmark::ConsoleReporter
-{
-public:
-    double apercu = 0;
-    double exportation = 0;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "mediane")
-                continue;
-            const double milli = run.GetAdjustedRealTime();
-            if (run.benchmark_name().rfind("Apercu", 0) == 0)
-                apercu = milli;
-            else if (run.benchmark_name().rfind("Export", 0) == 0)
-                exportation = milli;
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -219,11 +167,6 @@ int main(int argc, char** argv)
     EnvironnementBench::Installer(argv[0]);
     QCoreApplication application(argc, argv);
     EnregistrerObjetsTessera();
-    std::vector<char*> arguments(argv, argv + argc);
-    char entrelacer[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, entrelacer);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
     // Built before the timings; both pages are checked to hold the whole body.
     Projet& p = projet();
     bool ok = false;
@@ -233,14 +176,16 @@ int main(int argc, char** argv)
     std::printf("Preview page: %lld characters, last cell %s; exported page: %lld characters, last cell %s\n",
                 static_cast<long long>(apercu.size()), ok && apercu.contains(texte) ? "present" : "MISSING",
                 static_cast<long long>(genere.size()), genere.contains(texte) ? "present" : "MISSING");
-    Rapport rapport;
-    benchmark::RunSpecifiedBenchmarks(&rapport);
-    // A figure filtered out of the run has no goal to check.
+    bool trouvee = true;
+    const MesureEnTours::Resultat mesure = MesureEnTours::Comparer(
+        {[&] { trouvee = construireApercu(p) && trouvee; }}, {[&] { (void)FichierTexte::Encoder(exporter(p)); }});
+    if (!trouvee) {
+        std::printf("the preview found no page\n");
+        return Objectifs::EchecDeLaMesure;
+    }
+    MesureEnTours::Afficher("preview against the export of the same page", mesure);
     Objectifs objectifs;
-    if (rapport.apercu > 0)
-        objectifs.Sous("preview of a 90-cell page, median", rapport.apercu, 100, " ms", 1);
-    if (rapport.apercu > 0 && rapport.exportation > 0)
-        objectifs.AuPlus("preview / export of the same page", rapport.apercu / rapport.exportation, 1.5);
-    benchmark::Shutdown();
+    objectifs.Sous("preview of a 90-cell page, median", mesure.notre, 100, " ms", 1);
+    objectifs.AuPlus("preview / export of the same page", mesure.rapport, 1.5);
     return objectifs.CodeDeSortie();
 }

@@ -1,9 +1,10 @@
 // The site layout schematic redrawn as a slider drag redraws it: the category menu size moving
 // step by step, once over a 4000 × 3000 graphic-model picture (read and scaled when the dialog
-// opens, outside the timing) and once on the plain canvas. Prints the median time of a redraw in
-// each mode and their ratio (goal: under 2, a redraw never reading or scaling the picture again);
-// exits 1 when it is missed.
+// opens, outside the timing) and once on the plain canvas, the two in turns by processor time
+// (MesureEnTours). Prints the median time of a redraw in each mode and their ratio (goal: under 2,
+// a redraw never reading or scaling the picture again); exits 1 when it is missed.
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "studio/site/SchemaSite.h"
 #include "studio/site/WebSite.h"
@@ -12,11 +13,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -48,75 +46,24 @@ struct Modele
     }
 };
 
-Modele& modele()
-{
-    static Modele m;
-    return m;
-}
-
 // One step of the drag: the size changes, the schematic is drawn again.
-void glisser(benchmark::State& state, SchemaSite& schema, WebSite& site)
-{
-    int taille = 20;
-    for (auto _ : state) {
-        taille = taille >= 300 ? 20 : taille + 5;
-        site.TailleMenuCategories = taille;
-        schema.DessinerApercu(site, 0);
-        benchmark::DoNotOptimize(schema.ApercuGeneral.constBits());
-    }
-}
-
-void ModeleGraphique(benchmark::State& state)
-{
-    Modele& m = modele();
-    glisser(state, m.schema, m.site);
-}
-
-void Simple(benchmark::State& state)
-{
-    static WebSite site = [] {
-        WebSite s = modele().site;
-        s.imgmodele.clear();
-        return s;
-    }();
-    static SchemaSite schema;
-    glisser(state, schema, site);
-}
-
-double mediane(const std::vector<double>& v)
-{
-    std::vector<double> tri = v;
-    std::sort(tri.begin(), tri.end());
-    return tri[tri.size() / 2];
-}
-
-void Configurer(benchmark::internal::Benchmark* b)
-{
-    b->Unit(benchmark::kMicrosecond)->Repetitions(15)->MinTime(0.1)->ReportAggregatesOnly(true);
-    b->ComputeStatistics("mediane", mediane);
-}
-
-BENCHMARK(ModeleGraphique)->Apply(Configurer);
-BENCHMARK(Simple)->Apply(Configurer);
-
-class Rapport : public benchmark::ConsoleReporter
+class Glissement
 {
 public:
-    double modele = 0;
-    double simple = 0;
-    void ReportRuns(const std::vector<Run>& runs) override
+    Glissement(SchemaSite& schema, WebSite& site) : m_schema(schema), m_site(site) {}
+    void Pas()
     {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "mediane")
-                continue;
-            const double micro = run.GetAdjustedRealTime();
-            if (run.benchmark_name().rfind("ModeleGraphique", 0) == 0)
-                modele = micro;
-            else if (run.benchmark_name().rfind("Simple", 0) == 0)
-                simple = micro;
-        }
+        m_taille = m_taille >= 300 ? 20 : m_taille + 5;
+        m_site.TailleMenuCategories = m_taille;
+        m_schema.DessinerApercu(m_site, 0);
+        m_garde = m_garde + m_schema.ApercuGeneral.constBits()[0];
     }
+
+private:
+    SchemaSite& m_schema;
+    WebSite& m_site;
+    int m_taille = 20;
+    volatile int m_garde = 0;
 };
 
 } // namespace
@@ -127,21 +74,18 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv); // the labels need fonts
-    std::vector<char*> arguments(argv, argv + argc);
-    char entrelacer[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, entrelacer);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    const QImage fond = modele().schema.Buffer;
-    std::printf("Model picture 4000 x 3000 scaled to %d x %d once, before the timings\n", fond.width(), fond.height());
-    Rapport rapport;
-    benchmark::RunSpecifiedBenchmarks(&rapport);
-    std::printf("Redraw over the model picture: median %.1f us; plain redraw: median %.1f us\n", rapport.modele,
-                rapport.simple);
-    // Without both figures (one filtered out), there is no ratio to check.
+    Modele modele;
+    std::printf("Model picture 4000 x 3000 scaled to %d x %d once, before the timings\n", modele.schema.Buffer.width(),
+                modele.schema.Buffer.height());
+    WebSite simple = modele.site;
+    simple.imgmodele.clear();
+    SchemaSite schemaSimple;
+    Glissement surModele(modele.schema, modele.site);
+    Glissement surCanevas(schemaSimple, simple);
+    const MesureEnTours::Resultat mesure =
+        MesureEnTours::Comparer({[&] { surModele.Pas(); }}, {[&] { surCanevas.Pas(); }});
+    MesureEnTours::Afficher("redraw over the model picture against the plain redraw", mesure);
     Objectifs objectifs;
-    if (rapport.modele > 0 && rapport.simple > 0)
-        objectifs.Sous("model / plain redraw", rapport.modele / rapport.simple, 2);
-    benchmark::Shutdown();
+    objectifs.Sous("model / plain redraw", mesure.rapport, 2);
     return objectifs.CodeDeSortie();
 }

@@ -1,8 +1,9 @@
 // Loads the first level of the existing-objects tree and then every page of a project of 500
 // pages and 5,000 cells (texts, images and tables), then runs the same queries through the
 // database layer alone, reading the same columns, and prints how many times slower the tree load
-// is (goal: at most 3; exits 1 when it is missed).
+// is, the two in turns by processor time (MesureEnTours) (goal: at most 3; exits 1 when it is missed).
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/arbres/ChargeurArbre.h"
@@ -14,11 +15,10 @@
 #include "platform/db/Recordset.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -68,34 +68,35 @@ void projet(Connexion& con)
 }
 
 // The tree's queries, run through the database layer only.
-qint64 requetesSeules(Connexion& con, int numligne)
+void requetesSeules(Connexion& con, int numligne)
 {
-    QElapsedTimer chrono;
-    chrono.start();
     std::vector<int> pages = ProjetBench::LirePagesDuPremierNiveau(con, numligne);
     ProjetBench::LireObjetsDesPages(con, pages);
-    return chrono.nsecsElapsed();
 }
 
-qint64 arbre(Connexion& con, const QString& donnees, int numligne, int& noeuds)
-{
-    QElapsedTimer chrono;
-    chrono.start();
+// The tree and its loader after the first level and every page were loaded; left to the caller,
+// their end no part of the measure.
+struct Arbre {
     ModeleArbre modele;
     ContexteArbres contexte;
-    contexte.connexion = &con;
-    contexte.dossierDonnees = donnees;
-    contexte.numligne = numligne;
-    contexte.numcase = 1;
-    contexte.TypeObjetCase = QStringLiteral("Image");
-    contexte.NumObjetCase = 1;
-    ChargeurArbre chargeur(modele, contexte, PolitiqueArbre::ObjetsExistants());
-    chargeur.ChargerArbreInitial();
-    for (const QString& racine : modele.Racines())
+    std::unique_ptr<ChargeurArbre> chargeur;
+};
+
+std::unique_ptr<Arbre> arbre(Connexion& con, const QString& donnees, int numligne)
+{
+    auto a = std::make_unique<Arbre>();
+    a->contexte.connexion = &con;
+    a->contexte.dossierDonnees = donnees;
+    a->contexte.numligne = numligne;
+    a->contexte.numcase = 1;
+    a->contexte.TypeObjetCase = QStringLiteral("Image");
+    a->contexte.NumObjetCase = 1;
+    a->chargeur = std::make_unique<ChargeurArbre>(a->modele, a->contexte, PolitiqueArbre::ObjetsExistants());
+    a->chargeur->ChargerArbreInitial();
+    for (const QString& racine : a->modele.Racines())
         if (racine.startsWith(QLatin1String("page_")))
-            chargeur.Charger(racine);
-    noeuds = modele.Taille();
-    return chrono.nsecsElapsed();
+            a->chargeur->Charger(racine);
+    return a;
 }
 
 } // namespace
@@ -110,22 +111,18 @@ int main(int argc, char* argv[])
     ProjetBench::CreerEtOuvrir(con, dossier.path());
     projet(con);
 
-    // Best of three runs each, after one run of each to warm the statement cache.
     int noeuds = 0;
-    arbre(con, dossier.path(), 1, noeuds);
-    requetesSeules(con, 1);
-    qint64 tempsArbre = -1;
-    qint64 tempsRequetes = -1;
-    for (int essai = 0; essai < 3; ++essai) {
-        const qint64 a = arbre(con, dossier.path(), 1, noeuds);
-        const qint64 r = requetesSeules(con, 1);
-        tempsArbre = tempsArbre < 0 ? a : std::min(tempsArbre, a);
-        tempsRequetes = tempsRequetes < 0 ? r : std::min(tempsRequetes, r);
-    }
-    std::printf("existing-objects tree: %d pages, %d cells, %d nodes, %.1f ms\n", Pages,
-                Pages * LignesParPage * CasesParLigne, noeuds, tempsArbre / 1e6);
-    std::printf("same queries through the database layer: %.1f ms\n", tempsRequetes / 1e6);
+    std::unique_ptr<Arbre> charge;
+    const MesureEnTours::Resultat mesure = MesureEnTours::Comparer({[&] { charge = arbre(con, dossier.path(), 1); }, {},
+                                                                    [&] {
+                                                                        noeuds = charge->modele.Taille();
+                                                                        charge.reset();
+                                                                    }},
+                                                                   {[&] { requetesSeules(con, 1); }});
+    std::printf("existing-objects tree: %d pages, %d cells, %d nodes\n", Pages, Pages * LignesParPage * CasesParLigne,
+                noeuds);
+    MesureEnTours::Afficher("tree load against the same queries through the database layer", mesure);
     Objectifs objectifs;
-    objectifs.AuPlus("existing-objects tree / its queries", double(tempsArbre) / double(tempsRequetes), 3);
+    objectifs.AuPlus("existing-objects tree / its queries", mesure.rapport, 3);
     return objectifs.CodeDeSortie();
 }

@@ -1,10 +1,13 @@
 // Rebuilds the main window's site tree on a project of 1,000 pages with 5 lines each (10
 // categories), and runs the rebuild's queries alone through the database layer (the site, the
 // intro page, the categories, the pages of each category and the lines of each page, every field
-// the rebuild reads); prints the median times of both and their ratio (goal: at most 3).
+// the rebuild reads), the two in turns (MesureEnTours) by the processor time of the thread that
+// runs them (the window's embedded browsers work in threads of their own); prints the median
+// times of both and their ratio (goal: at most 3).
 // Then opens a project of 5,000 pages with 5 lines each and one picture a line in its data
-// folder, through the window as the user opens it, and prints the median time of an opening
-// against that of its tree's queries alone (goal: the opening under 0.8 s).
+// folder, through the window as the user opens it, and prints the median processor time of an
+// opening, what the opening's code costs whatever the machine's other work takes of the
+// processors, beside that of its tree's queries alone (goal: the opening under 0.8 s).
 // Last, what the user waits for: the real program (orvanestudio) started on that project on a real
 // display of its own (tests/usage/ecran-reel: Xvfb, a window manager), from its launch to its site
 // tree painted as the program tells it (MesureDemarrage), in turns with the same for a project of
@@ -13,6 +16,7 @@
 // Exits 1 when a goal is missed, 2 when a project does not open or the program never paints its
 // tree.
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "platform/db/Connexion.h"
@@ -31,7 +35,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -43,7 +46,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -184,12 +186,6 @@ Etapes demarrer(const QString& projet, const QString& dossierRun)
     return etapes;
 }
 
-double medianeDe(std::vector<double> valeurs)
-{
-    std::sort(valeurs.begin(), valeurs.end());
-    return valeurs[valeurs.size() / 2];
-}
-
 // On the display ecran-reel gives: the program started on the small and on the large project in
 // turns, each round beginning with the other one, after a round that is not counted (the system's
 // caches); prints when each step ended and checks the large project's wait against the small one's,
@@ -219,7 +215,7 @@ int lancements(const QString& petit, const QString& grand, const QString& dossie
         std::vector<double> fins;
         for (const Etapes& e : demarrages)
             fins.push_back(e.count(QString::fromLatin1(etape)) ? e.at(QString::fromLatin1(etape)) : -1);
-        return medianeDe(fins);
+        return MesureEnTours::Mediane(fins);
     };
     std::printf("the real program on a display, from its launch to the end of each start-up step (median of %d, "
                 "launches interleaved)\n", Tours);
@@ -230,22 +226,12 @@ int lancements(const QString& petit, const QString& grand, const QString& dossie
     for (size_t i = 0; i < petits.size(); ++i)
         rapports.push_back(grands[i].at(QString::fromLatin1(ArbrePeint)) / petits[i].at(QString::fromLatin1(ArbrePeint)));
     Objectifs objectifs;
-    objectifs.AuPlus("launch to tree painted, 5000 pages / 10 pages (median of the rounds)", medianeDe(rapports), 1.5);
+    objectifs.AuPlus("launch to tree painted, 5000 pages / 10 pages (median of the rounds)", MesureEnTours::Mediane(rapports), 1.5);
     return objectifs.CodeDeSortie();
 }
 
-double mediane(const std::function<void()>& action)
-{
-    std::vector<double> temps;
-    for (int i = 0; i < Tours; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        action();
-        temps.push_back(chrono.nsecsElapsed() / 1e6);
-    }
-    std::sort(temps.begin(), temps.end());
-    return temps[temps.size() / 2];
-}
+// The window's code keeps to the thread that runs it.
+const MesureEnTours::Reglages SurLeFil{Tours, 0.25, MesureEnTours::Horloge::Fil};
 
 } // namespace
 
@@ -282,24 +268,24 @@ int main(int argc, char* argv[])
     int noeuds = 0;
     for (QTreeWidgetItemIterator it(fenetre.TreeGeneral); *it; ++it)
         ++noeuds;
-    const double arbre = mediane([&] { fenetre.charge_tree(); });
-    const double modele = mediane([&] {
-        ChargementArbre chargement;
-        ChargementArbre::Demande demande;
-        WebSite site;
-        GestionTree etats;
-        chargement.Charger(con, site, etats, demande);
-    });
     int lus = 0;
-    const double seules = mediane([&] { lus = requetes(con); });
+    const MesureEnTours::Resultat arbre =
+        MesureEnTours::Comparer({[&] { fenetre.charge_tree(); }}, {[&] { lus = requetes(con); }}, SurLeFil);
+    const double modele = MesureEnTours::MedianeDe({[&] {
+                                                       ChargementArbre chargement;
+                                                       ChargementArbre::Demande demande;
+                                                       WebSite site;
+                                                       GestionTree etats;
+                                                       chargement.Charger(con, site, etats, demande);
+                                                   }},
+                                                   SurLeFil);
 
     std::printf("charge_tree: %d nodes (%d pages, %d lines), status \"%s\"\n", noeuds, Pages, Pages * LignesParPage,
                 qPrintable(fenetre.PanneauStatut1->text()));
-    std::printf("  rebuild of the window's tree: %.1f ms (median of %d)\n", arbre, Tours);
-    std::printf("  node list from the database:  %.1f ms\n", modele);
-    std::printf("  the rebuild's queries alone:  %.1f ms (checksum %d)\n", seules, lus);
+    MesureEnTours::Afficher("  rebuild of the window's tree against its queries alone", arbre);
+    std::printf("  node list from the database:  %.1f ms of processor (checksum of the queries %d)\n", modele, lus);
     Objectifs objectifs;
-    objectifs.AuPlus("window's tree / its queries", arbre / seules, 3);
+    objectifs.AuPlus("window's tree / its queries", arbre.rapport, 3);
 
     // The large project, opened as the user opens it, then again (each opening the whole of it).
     const QString dossierGrand = dossier.filePath(QStringLiteral("grand"));
@@ -309,17 +295,18 @@ int main(int argc, char* argv[])
         std::printf("the project of %d pages does not open\n", PagesOuverture);
         return Objectifs::EchecDeLaMesure;
     }
-    const double ouverture = mediane([&] { studio.OuvrirFich(dossierGrand, QStringLiteral("Projet.ovx")); });
+    const double ouverture = MesureEnTours::MedianeDe(
+        {[&] { studio.OuvrirFich(dossierGrand, QStringLiteral("Projet.ovx")); }}, SurLeFil);
     if (!studio.con || studio.TreeGeneral->topLevelItemCount() == 0) {
         std::printf("the project of %d pages does not open again\n", PagesOuverture);
         return Objectifs::EchecDeLaMesure;
     }
-    const double requetesOuverture = mediane([&] { lus = requetes(*studio.con); });
+    const double requetesOuverture = MesureEnTours::MedianeDe({[&] { lus = requetes(*studio.con); }}, SurLeFil);
     std::printf("opening of a project of %d pages (%d lines, %d pictures in donnees)\n", PagesOuverture,
                 PagesOuverture * LignesParPage, PagesOuverture * LignesParPage);
-    std::printf("  the opening:                  %.1f ms (median of %d)\n", ouverture, Tours);
-    std::printf("  its tree's queries alone:     %.1f ms (checksum %d)\n", requetesOuverture, lus);
-    objectifs.Sous("opening of a project of 5000 pages", ouverture, 800, " ms", 0);
+    std::printf("  the opening:                  %.1f ms of processor (median of %d)\n", ouverture, Tours);
+    std::printf("  its tree's queries alone:     %.1f ms of processor (checksum %d)\n", requetesOuverture, lus);
+    objectifs.Sous("opening of a project of 5000 pages (processor time)", ouverture, 800, " ms", 0);
 
     // The first opening, as the user waits for it: the real program started on the project, on a
     // real display of its own.

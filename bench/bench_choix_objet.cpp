@@ -1,8 +1,10 @@
 // Opens the object picker on a project of 500 pages, 2,000 tables holding 10,000 object markers
 // and 5,000 objects that no cell shows, expands "Non référencé" and every page, then runs the same
 // queries and file reads through the database layer alone and prints how many times slower the
-// picker is. Exits 0 when it is at most 3 times slower, 1 when it is not.
+// picker is, the two in turns by processor time (MesureEnTours). Exits 0 when it is at most 3
+// times slower, 1 when it is not.
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/Tessera.h"
@@ -16,12 +18,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -119,10 +120,8 @@ Tessera cellule(Connexion& con)
 }
 
 // The picker's queries and file reads, through the database layer and QFile only.
-qint64 requetesSeules(Connexion& con, const QString& donnees, int numligne)
+void requetesSeules(Connexion& con, const QString& donnees, int numligne)
 {
-    QElapsedTimer chrono;
-    chrono.start();
     {
         Recordset rs;
         rs.Open(QStringLiteral("SELECT NumTableau FROM Tableau"), &con, Recordset::LectureSeule);
@@ -145,22 +144,20 @@ qint64 requetesSeules(Connexion& con, const QString& donnees, int numligne)
     // The cell's page first, then every page.
     pages.insert(pages.begin(), pages.front());
     ProjetBench::LireObjetsDesPages(con, pages);
-    return chrono.nsecsElapsed();
 }
 
-qint64 choix(Connexion& con, int& noeuds)
+// The picker opened on the cell, "Non référencé" and every page expanded; the window is left to
+// the caller, its closing no part of the measure.
+std::unique_ptr<frmChoixObj> choix(Connexion& con)
 {
-    QElapsedTimer chrono;
-    chrono.start();
     Tessera c = cellule(con);
-    frmChoixObj fenetre;
-    fenetre.Preparer(c);
-    fenetre.ArbreObjet_Expand(QStringLiteral("autres"));
-    for (const QString& racine : fenetre.Arbre.Racines())
+    auto fenetre = std::make_unique<frmChoixObj>();
+    fenetre->Preparer(c);
+    fenetre->ArbreObjet_Expand(QStringLiteral("autres"));
+    for (const QString& racine : fenetre->Arbre.Racines())
         if (racine.startsWith(QLatin1String("page_")))
-            fenetre.ArbreObjet_Expand(racine);
-    noeuds = fenetre.Arbre.Taille();
-    return chrono.nsecsElapsed();
+            fenetre->ArbreObjet_Expand(racine);
+    return fenetre;
 }
 
 } // namespace
@@ -180,23 +177,17 @@ int main(int argc, char* argv[])
     ProjetBench::CreerEtOuvrir(con, dossier.path());
     projet(con, donnees);
 
-    // Best of three runs each, after one run of each to warm the statement cache.
     int noeuds = 0;
-    choix(con, noeuds);
-    requetesSeules(con, donnees, 2);
-    qint64 tempsChoix = -1;
-    qint64 tempsRequetes = -1;
-    for (int essai = 0; essai < 3; ++essai) {
-        const qint64 a = choix(con, noeuds);
-        const qint64 r = requetesSeules(con, donnees, 2);
-        tempsChoix = tempsChoix < 0 ? a : std::min(tempsChoix, a);
-        tempsRequetes = tempsRequetes < 0 ? r : std::min(tempsRequetes, r);
-    }
-    const double ratio = double(tempsChoix) / double(tempsRequetes);
-    std::printf("object picker: %d pages, %d tables, %d markers, %d nodes, %.1f ms\n", Pages, Tableaux,
-                Tableaux * MarqueursParTableau, noeuds, tempsChoix / 1e6);
-    std::printf("same queries and file reads through the database layer: %.1f ms\n", tempsRequetes / 1e6);
+    std::unique_ptr<frmChoixObj> ouverte;
+    const MesureEnTours::Resultat mesure = MesureEnTours::Comparer({[&] { ouverte = choix(con); }, {}, [&] {
+                                                                       noeuds = ouverte->Arbre.Taille();
+                                                                       ouverte.reset();
+                                                                   }},
+                                                                   {[&] { requetesSeules(con, donnees, 2); }});
+    std::printf("object picker: %d pages, %d tables, %d markers, %d nodes\n", Pages, Tableaux,
+                Tableaux * MarqueursParTableau, noeuds);
+    MesureEnTours::Afficher("object picker against the same queries and file reads through the database layer", mesure);
     Objectifs objectifs;
-    objectifs.AuPlus("object picker / its queries", ratio, 3);
+    objectifs.AuPlus("object picker / its queries", mesure.rapport, 3);
     return objectifs.CodeDeSortie();
 }

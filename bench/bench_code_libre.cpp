@@ -3,9 +3,12 @@
 // a plain copy of the same 200 files. Goal: at most 1.5 times slower. Verification: the editor's
 // view of a 300 KB page (laid out by the HTML formatter, then written into the view with the
 // tags' colours, in one pass) against the same formatter's text put uncoloured into a view of the
-// same size: what colouring the tags costs. Goal: at most 2 times slower. Prints each measure and
-// whether its goal is met; exits 0 when every goal is, 1 when one is missed.
+// same size: what colouring the tags costs. Goal: at most 2 times slower. Each ratio is taken in
+// turns (MesureEnTours), the export by the wall clock (both sides wait for the disk), the views by
+// processor time; prints each measure and whether its goal is met; exits 0 when every goal is, 1
+// when one is missed.
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/codelibre/WebObjLibre.h"
@@ -30,11 +33,8 @@ constexpr int NombreFichiers = 200;
 
 struct Mesure {
     const char* nom;
-    qint64 mesure = 0;
-    qint64 base = 0;
+    MesureEnTours::Resultat resultat;
     double but = 0;
-
-    double Ratio() const { return double(mesure) / double(base); }
 };
 
 // A saved object whose code uses each of its attached files twice; its number.
@@ -70,33 +70,33 @@ Mesure mesurerExport(Connexion& con, const QString& projet, const QString& site)
     QTemporaryDir copies;
     const int32_t n = objetAvecFichiers(con, sources.path());
     const QString objets = QDir(site).filePath(QStringLiteral("objets"));
-    Mesure m{"export of 200 attached files", 0, 0, 1.5};
     qint64 taille = 0;
-    m.mesure = ProjetBench::MeilleurDeTrois(
-        [&] {
-            // As the generation runs: the cell opens the object and exports it; what is written
-            // reaches the disk at the end.
-            EcritureDifferee ecriture(site);
-            WebObjLibre objet;
-            objet.Ouvrir(n, &con);
-            taille = objet.Exporter().size();
-            ecriture.Terminer();
-        },
-        {}, [&] { QDir(objets).removeRecursively(); });
+    // As the generation runs: the cell opens the object and exports it; what is written reaches
+    // the disk at the end.
+    const auto exporter = [&] {
+        EcritureDifferee ecriture(site);
+        WebObjLibre objet;
+        objet.Ouvrir(n, &con);
+        taille = objet.Exporter().size();
+        ecriture.Terminer();
+    };
     const QStringList stockes = QDir(QDir(projet).filePath(QStringLiteral("donnees")))
                                     .entryList(QStringList{QStringLiteral("obj*_*")}, QDir::Files);
-    m.base = ProjetBench::MeilleurDeTrois(
-        [&] {
-            EcritureDifferee ecriture(copies.path());
-            for (const QString& nom : stockes)
-                FichierTexte::CopierSur(QDir(projet).filePath(QStringLiteral("donnees/") + nom),
-                                        copies.filePath(nom.toLower()));
-            ecriture.Terminer();
-        },
-        {}, [&] {
-            QDir(copies.path()).removeRecursively();
-            QDir().mkpath(copies.path());
-        });
+    const auto copier = [&] {
+        EcritureDifferee ecriture(copies.path());
+        for (const QString& nom : stockes)
+            FichierTexte::CopierSur(QDir(projet).filePath(QStringLiteral("donnees/") + nom), copies.filePath(nom.toLower()));
+        ecriture.Terminer();
+    };
+    const auto viderCopies = [&] {
+        QDir(copies.path()).removeRecursively();
+        QDir().mkpath(copies.path());
+    };
+    // Both end by bringing what they wrote to the disk, most of their time: timed by the wall clock.
+    const Mesure m{"export of 200 attached files",
+                   MesureEnTours::Comparer({exporter, {}, [&] { QDir(objets).removeRecursively(); }},
+                                           {copier, {}, viderCopies}, {.horloge = MesureEnTours::Horloge::Murale}),
+                   1.5};
     std::printf("%d files: a code of %lld characters\n", int(stockes.size()), static_cast<long long>(taille));
     return m;
 }
@@ -120,23 +120,25 @@ QString PageVerifiee()
 Mesure mesurerVerification()
 {
     const QString page = PageVerifiee();
-    Mesure m{"verification view of a 300 KB page", 0, 0, 2.0};
     WebObjetLibre editeur;
     editeur.resize(800, 600);
     editeur.show();
     editeur.codertf->setPlainText(page);
-    m.mesure = ProjetBench::MeilleurDeTrois([&] {
-        editeur.ConstruireVerification();
-        QApplication::processEvents();
-    });
     QTextEdit simple;
     simple.setReadOnly(true);
     simple.resize(editeur.codeverif->size());
     simple.show();
-    m.base = ProjetBench::MeilleurDeTrois([&] {
+    const auto colorer = [&] {
+        editeur.ConstruireVerification();
+        QApplication::processEvents();
+    };
+    const auto afficher = [&] {
         simple.setPlainText(WebUtils().FormateHTML(page));
         QApplication::processEvents();
-    });
+    };
+    // The editor's embedded browser works in threads of its own: the views' thread's processor time.
+    const Mesure m{"verification view of a 300 KB page",
+                   MesureEnTours::Comparer({colorer}, {afficher}, {.horloge = MesureEnTours::Horloge::Fil}), 2.0};
     std::printf("%lld characters verified\n", static_cast<long long>(page.size()));
     return m;
 }
@@ -162,8 +164,8 @@ int main(int argc, char* argv[])
 
     Objectifs objectifs;
     for (const Mesure& m : mesures) {
-        std::printf("%s: %.1f ms, baseline %.1f ms\n", m.nom, m.mesure / 1e6, m.base / 1e6);
-        objectifs.AuPlus(m.nom, m.Ratio(), m.but);
+        MesureEnTours::Afficher(m.nom, m.resultat);
+        objectifs.AuPlus(m.nom, m.resultat.rapport, m.but);
     }
     return objectifs.CodeDeSortie();
 }

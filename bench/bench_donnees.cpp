@@ -2,9 +2,11 @@
 // each interface, each over 3 of 20 designed tables of 30 fields), against reading the design
 // rows those objects stand on raw through the database layer in the same run: each chosen
 // table's row, its fields with their criteria, the values of its list fields and the masks.
-// Goal: at most 3 times slower. Prints the measures and whether the goal is met; exits 0 when
-// it is, 1 when it is missed, 2 when no page code came out.
+// Goal: at most 3 times slower, the two in turns by processor time (MesureEnTours). Prints the
+// measures and whether the goal is met; exits 0 when it is, 1 when it is missed, 2 when no page
+// code came out.
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/donnees/webConfigObjet.h"
@@ -120,7 +122,7 @@ int main(int argc, char* argv[])
     // Page code is made during a generation, which keeps the heap it frees: both are timed so.
     TasConserve tas;
     qint64 taille = 0;
-    const qint64 generation = ProjetBench::MeilleurDeTrois([&] {
+    const auto generation = [&] {
         taille = 0;
         for (int32_t numero : numeros) {
             webConfigObjet page;
@@ -130,9 +132,9 @@ int main(int argc, char* argv[])
             serveur.Ouvrir(numero, &con, &con);
             taille += serveur.ExporterASP().size();
         }
-    });
+    };
     // The same design rows, read twice per object as the two operations each read them.
-    const qint64 brut = ProjetBench::MeilleurDeTrois([&] {
+    const auto brut = [&] {
         for (int o = 0; o < Objets; ++o)
             for (int fois = 0; fois < 2; ++fois) {
                 lireToutes(con, QStringLiteral("select * from ConfigObjet where NumConfigObjet = ?"), {numeros.at(o)});
@@ -147,13 +149,14 @@ int main(int argc, char* argv[])
                                {t});
                 }
             }
-    });
+    };
+    const MesureEnTours::Resultat mesure = MesureEnTours::Comparer({generation}, {brut});
     con.RollbackTrans();
 
     std::printf("%d objects over %d tables of %d fields: %lld characters of page code and server pages\n", Objets,
                 Tables, Champs, static_cast<long long>(taille));
-    std::printf("Exporter + ExporterASP: %.1f ms, raw design reads %.1f ms\n", generation / 1e6, brut / 1e6);
+    MesureEnTours::Afficher("Exporter + ExporterASP against the raw design reads", mesure);
     Objectifs objectifs;
-    objectifs.AuPlus("Exporter + ExporterASP / raw design reads", double(generation) / double(brut), 3);
+    objectifs.AuPlus("Exporter + ExporterASP / raw design reads", mesure.rapport, 3);
     return taille > 0 ? objectifs.CodeDeSortie() : Objectifs::EchecDeLaMesure;
 }

@@ -13,9 +13,14 @@
 //  - the history snapshot the editor writes after an effect (the picture as BMP into the program's
 //    private temporary folder) against a plain write of the same BMP bytes, encoded beforehand
 //    (goal: 1.2).
-// Each figure is the median of five runs, ours and the baseline's taken in turns, each first in
-// every other turn, after one run of each that is not counted. Exits 1 when a goal is missed.
+// Each ratio is taken in turns by processor time (MesureEnTours): ours and the baseline in
+// alternation, the median of the turns' ratios. "Coloriser" keeps every pixel's lightness and sets
+// its hue and saturation; it is set against GraphicsMagick's modulate keeping the lightness (100)
+// and changing saturation and hue, the same work on each pixel (to hue, saturation and lightness,
+// lightness kept, and back), which turns the hue and scales the saturation where Coloriser sets them.
+// Exits 1 when a goal is missed.
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "paint/EffetsImage.h"
 #include "platform/image/EcritureBmp.h"
@@ -24,7 +29,6 @@
 #include <Magick++.h>
 #include <magick/resource.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -35,15 +39,12 @@
 #include <memory>
 #include <random>
 #include <sched.h>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int Largeur = 3000;
 constexpr int Hauteur = 2000;
-constexpr int Essais = 5;
 
 // A photograph-like picture: smooth gradients with grain, so that no effect meets a flat case.
 QImage imageDeDepart()
@@ -63,55 +64,13 @@ QImage imageDeDepart()
     return image;
 }
 
-double mediane(std::vector<double> temps)
-{
-    std::sort(temps.begin(), temps.end());
-    return temps[temps.size() / 2];
-}
-
-// A run's timed part, made by a preparation that is not timed (the copy of the picture it works on).
-using Tour = std::function<void()>;
-using Preparation = std::function<Tour()>;
-
-// Ours and the baseline taken in turns after one run of each that is not counted: both meet the
-// same moments of a shared machine and the same state of the memory allocator, and each goes
-// first in every other turn, so that neither always meets the caches the other left. The medians
-// of each, in milliseconds.
-std::pair<double, double> mesurerEnAlternance(const Preparation& notre, const Preparation& base)
-{
-    std::vector<double> temps, tempsBase;
-    for (int i = 0; i <= Essais; ++i) {
-        const Tour tourNotre = notre();
-        const Tour tourBase = base();
-        const bool notreDAbord = i % 2 == 0;
-        double t = 0, b = 0;
-        for (int tour = 0; tour < 2; ++tour) {
-            QElapsedTimer chrono;
-            chrono.start();
-            if ((tour == 0) == notreDAbord) {
-                tourNotre();
-                t = double(chrono.nsecsElapsed()) / 1e6;
-            } else {
-                tourBase();
-                b = double(chrono.nsecsElapsed()) / 1e6;
-            }
-        }
-        if (i > 0) {
-            temps.push_back(t);
-            tempsBase.push_back(b);
-        }
-    }
-    return {mediane(temps), mediane(tempsBase)};
-}
-
 // The effect or QImage's operation on a copy of `depart` made before the clock starts, as the
 // editor's picture is never shared when an effect runs.
-Preparation surUneCopie(const QImage& depart, const std::function<void(QImage&)>& operation)
+MesureEnTours::Travail surUneCopie(const QImage& depart, const std::function<void(QImage&)>& operation)
 {
-    return [&depart, operation] {
-        auto image = std::make_shared<QImage>(depart.copy());
-        return Tour([image, operation] { operation(*image); });
-    };
+    auto image = std::make_shared<QImage>();
+    return {[image, operation] { operation(*image); }, [image, &depart] { *image = depart.copy(); },
+            [image] { *image = QImage(); }};
 }
 
 // The first core this process may run on, to which it then keeps; -1 when the system tells none.
@@ -173,6 +132,8 @@ int main(int argc, char** argv)
         std::printf("the bench could not keep to one core\n");
         return Objectifs::EchecDeLaMesure;
     }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     Magick::InitializeMagick(*argv);
     MagickLib::SetMagickResourceLimit(MagickLib::ThreadsResource, 1);
@@ -183,7 +144,7 @@ int main(int argc, char** argv)
     using namespace EffetsImage;
     const Effet effets[] = {
         {"Coloriser", [](QImage& i) { return Coloriser(i, 1, 2.0f, 0.8f, 0.5f); },
-         [](Magick::Image& i) { i.colorize(50, Magick::ColorRGB(0.2, 0.8, 0.2)); }},
+         [](Magick::Image& i) { i.modulate(100, 80, 150); }},
         {"NiveauGris", NiveauGris, {},
          [](QImage& i) { i = i.convertToFormat(QImage::Format_Grayscale8); }},
         {"Negatif", Negatif, {}, [](QImage& i) { i.invertPixels(); }},
@@ -239,29 +200,30 @@ int main(int argc, char** argv)
     std::printf("%-20s %10s %10s %8s\n", "effect", "ours ms", "base ms", "ratio");
     double pireQImage = 0, pireMagick = 0, pireQuart = 0;
     for (const Effet& effet : effets) {
-        double notre = 0, base = 0;
+        MesureEnTours::Resultat mesure;
         const char* contre = "";
         if (effet.qimage) {
-            std::tie(notre, base) = mesurerEnAlternance(surUneCopie(depart, effet.notre), surUneCopie(depart, effet.qimage));
-            pireQImage = std::max(pireQImage, notre / base);
+            mesure = MesureEnTours::Comparer(surUneCopie(depart, [&effet](QImage& i) { effet.notre(i); }),
+                                             surUneCopie(depart, effet.qimage));
+            pireQImage = std::max(pireQImage, mesure.rapport);
             if (std::strncmp(effet.nom, "Rotation ", 9) == 0)
-                pireQuart = std::max(pireQuart, notre / base);
+                pireQuart = std::max(pireQuart, mesure.rapport);
             contre = "QImage";
         } else {
             // Each on a picture that shares the starting one's pixels: the copy is the effect's.
-            std::tie(notre, base) = mesurerEnAlternance(
-                [&] { return Tour([&depart, &effet] {
-                          QImage image = depart;
-                          effet.notre(image);
-                      }); },
-                [&] { return Tour([&departMagick, &effet] {
-                          Magick::Image image = departMagick;
-                          effet.magick(image);
-                      }); });
-            pireMagick = std::max(pireMagick, notre / base);
+            mesure = MesureEnTours::Comparer({[&depart, &effet] {
+                                                 QImage image = depart;
+                                                 effet.notre(image);
+                                             }},
+                                             {[&departMagick, &effet] {
+                                                 Magick::Image image = departMagick;
+                                                 effet.magick(image);
+                                             }});
+            pireMagick = std::max(pireMagick, mesure.rapport);
             contre = "GraphicsMagick";
         }
-        std::printf("%-20s %10.1f %10.1f %8.2f  (%s)\n", effet.nom, notre, base, notre / base, contre);
+        std::printf("%-20s %10.1f %10.1f %8.2f  (%s; ratios of the turns %.2f to %.2f)\n", effet.nom, mesure.notre,
+                    mesure.reference, mesure.rapport, contre, mesure.rapportMin, mesure.rapportMax);
     }
     Objectifs objectifs;
     objectifs.AuPlus("worst effect / QImage's own operation", pireQImage, 2);
@@ -274,9 +236,9 @@ int main(int argc, char** argv)
     encode.open(QIODevice::ReadOnly);
     const QByteArray octets = encode.readAll();
     // Both write files of the same size into the same folder.
-    const auto [instant, bmp] = mesurerEnAlternance([&] { return Tour([&depart] { ecrireInstantane(depart); }); },
-                                                    [&] { return Tour([&octets, &simple] { ecrireOctets(octets, simple); }); });
-    std::printf("snapshot %.1f ms, plain BMP write %.1f ms\n", instant, bmp);
-    objectifs.AuPlus("snapshot / plain BMP write", instant / bmp, 1.2);
+    const MesureEnTours::Resultat ecriture = MesureEnTours::Comparer({[&depart] { ecrireInstantane(depart); }},
+                                                                     {[&octets, &simple] { ecrireOctets(octets, simple); }});
+    MesureEnTours::Afficher("snapshot against a plain BMP write", ecriture);
+    objectifs.AuPlus("snapshot / plain BMP write", ecriture.rapport, 1.2);
     return objectifs.CodeDeSortie();
 }

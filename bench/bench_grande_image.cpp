@@ -6,9 +6,11 @@
 //  - the graphic wizard taking it as the site's own picture: cut into the site's backgrounds and
 //    shown in the layout preview;
 //  - the image editor opening it and drawing its window.
-// Each is timed on its own (median of the runs) against a goal of 2 s; exits 1 when one is
+// Each is timed on its own by its processor time, every thread's (median of the runs), against a
+// goal of 2 s: the job's cost, a wait at most as long on a machine left to it. Exits 1 when one is
 // missed, 2 when a job fails. Decoding the picture alone is printed beside them for scale.
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "bench/PhotoBench.h"
 #include "cells/FichiersTemporairesObjet.h"
@@ -24,7 +26,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -34,7 +35,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -48,19 +48,11 @@ int essais()
     return n > 0 ? n : 3;
 }
 
-// The median of the runs, in milliseconds, after one run that warms the caches.
+// The median processor time of the runs (every thread's), in milliseconds, after one run that
+// warms the caches: what the job costs, whatever the machine's other work takes of the processors.
 double mesurer(const std::function<void()>& travail)
 {
-    travail();
-    std::vector<double> temps;
-    for (int i = 0; i < essais(); ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        travail();
-        temps.push_back(double(chrono.nsecsElapsed()) / 1e6);
-    }
-    std::sort(temps.begin(), temps.end());
-    return temps[temps.size() / 2];
+    return MesureEnTours::MedianeDe({travail}, {.tours = essais(), .dureeTour = 0});
 }
 
 // The wizard's controls as its picture work sees them, holding what it is told.
@@ -127,7 +119,7 @@ int main(int argc, char** argv)
         PhotoBench(120, 40).save(personnels + QStringLiteral("/petit%1.png").arg(k), "PNG");
     std::printf("a %d x %d picture: %.1f MB as JPEG, %.1f MB as PNG; %d runs each\n", Largeur, Hauteur,
                 QFileInfo(jpeg).size() / 1e6, QFileInfo(modele).size() / 1e6, essais());
-    std::printf("%-40s %10s\n", "job", "median ms");
+    std::printf("%-40s %10s\n", "job", "processor ms");
     bool echec = false;
 
     // The model as a new file at each run: a picture read before is not read again while its

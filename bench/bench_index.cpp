@@ -1,7 +1,9 @@
 // Rebuilds the search index of 500 pages of 4 texts of 300 words each, then inserts the same
 // index rows with plain prepared statements through sqlite3, and prints how many times slower
-// the rebuild is (goal: at most 2; exits 1 when it is missed).
+// the rebuild is, each from empty tables, the two in turns by processor time (MesureEnTours) (goal:
+// at most 2; exits 1 when it is missed).
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "platform/db/Connexion.h"
@@ -11,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -88,10 +89,13 @@ int main(int argc, char* argv[])
     vezuzide.Open(dossier.filePath(QStringLiteral("VezuzIde.mdb")));
     projet(con);
 
-    QElapsedTimer chrono;
-    chrono.start();
+    // Each rebuild starts from an empty index, as the plain inserts start from empty tables.
+    const auto viderIndex = [&] {
+        vezuzide.Execute(QStringLiteral("DELETE FROM MotCle"));
+        vezuzide.Execute(QStringLiteral("DELETE FROM MotCleCorrespondance"));
+    };
+    viderIndex();
     IndexerSite(con, vezuzide);
-    const qint64 reconstruction = chrono.nsecsElapsed();
 
     // The same rows, read back, inserted with plain prepared statements.
     std::vector<std::pair<int, QByteArray>> mots;
@@ -114,38 +118,43 @@ int main(int argc, char* argv[])
                      "CREATE TABLE MotCleCorrespondance (NumMotCle INTEGER, Type INTEGER, NumPage INTEGER, "
                      "NumLigne INTEGER, NomPage TEXT, NomLigne TEXT, cpte INTEGER);",
                  nullptr, nullptr, nullptr);
-    chrono.restart();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insertionMot = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO MotCle VALUES (?, ?)", -1, &insertionMot, nullptr);
-    for (const auto& [num, nom] : mots) {
-        sqlite3_bind_int(insertionMot, 1, num);
-        sqlite3_bind_text(insertionMot, 2, nom.constData(), int(nom.size()), SQLITE_TRANSIENT);
-        sqlite3_step(insertionMot);
-        sqlite3_reset(insertionMot);
-    }
-    sqlite3_finalize(insertionMot);
-    sqlite3_stmt* insertion = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO MotCleCorrespondance VALUES (?, ?, ?, ?, ?, ?, ?)", -1, &insertion, nullptr);
-    for (const Ligne& l : lignes) {
-        sqlite3_bind_int(insertion, 1, l.mot);
-        sqlite3_bind_int(insertion, 2, l.type);
-        sqlite3_bind_int(insertion, 3, l.page);
-        sqlite3_bind_int(insertion, 4, l.ligne);
-        sqlite3_bind_text(insertion, 5, l.nomPage.constData(), int(l.nomPage.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(insertion, 6, l.nomLigne.constData(), int(l.nomLigne.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(insertion, 7, l.cpte);
-        sqlite3_step(insertion);
-        sqlite3_reset(insertion);
-    }
-    sqlite3_finalize(insertion);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const qint64 brut = chrono.nsecsElapsed();
+    const auto insertionsBrutes = [&] {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insertionMot = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO MotCle VALUES (?, ?)", -1, &insertionMot, nullptr);
+        for (const auto& [num, nom] : mots) {
+            sqlite3_bind_int(insertionMot, 1, num);
+            sqlite3_bind_text(insertionMot, 2, nom.constData(), int(nom.size()), SQLITE_TRANSIENT);
+            sqlite3_step(insertionMot);
+            sqlite3_reset(insertionMot);
+        }
+        sqlite3_finalize(insertionMot);
+        sqlite3_stmt* insertion = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO MotCleCorrespondance VALUES (?, ?, ?, ?, ?, ?, ?)", -1, &insertion, nullptr);
+        for (const Ligne& l : lignes) {
+            sqlite3_bind_int(insertion, 1, l.mot);
+            sqlite3_bind_int(insertion, 2, l.type);
+            sqlite3_bind_int(insertion, 3, l.page);
+            sqlite3_bind_int(insertion, 4, l.ligne);
+            sqlite3_bind_text(insertion, 5, l.nomPage.constData(), int(l.nomPage.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insertion, 6, l.nomLigne.constData(), int(l.nomLigne.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(insertion, 7, l.cpte);
+            sqlite3_step(insertion);
+            sqlite3_reset(insertion);
+        }
+        sqlite3_finalize(insertion);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    };
+    const auto viderBrut = [&] {
+        sqlite3_exec(db, "DELETE FROM MotCle; DELETE FROM MotCleCorrespondance;", nullptr, nullptr, nullptr);
+    };
+    const MesureEnTours::Resultat mesure =
+        MesureEnTours::Comparer({[&] { IndexerSite(con, vezuzide); }, viderIndex}, {insertionsBrutes, viderBrut});
     sqlite3_close(db);
 
-    std::printf("index rebuild: %zu words, %zu rows, %.1f ms\n", mots.size(), lignes.size(), reconstruction / 1e6);
-    std::printf("plain prepared inserts: %.1f ms\n", brut / 1e6);
+    std::printf("index rebuild: %zu words, %zu rows\n", mots.size(), lignes.size());
+    MesureEnTours::Afficher("index rebuild against plain prepared inserts", mesure);
     Objectifs objectifs;
-    objectifs.AuPlus("index rebuild / plain prepared inserts", double(reconstruction) / double(brut), 2);
+    objectifs.AuPlus("index rebuild / plain prepared inserts", mesure.rapport, 2);
     return objectifs.CodeDeSortie();
 }

@@ -2,10 +2,12 @@
 // statements it cannot avoid: 50 designed tables of 20 fields and 1,000 records each, applied once,
 // then 10 criteria renamed and 5 fields removed; MiseAJourBase brings the physical tables in step
 // again, against the same renames and drops run raw through SQLite. Both run inside the project's
-// open transaction, as in the studio, and are undone after each run. Goal: at most 3 times slower.
+// open transaction, as in the studio, and are undone after each run; the two are taken in turns by
+// processor time (MesureEnTours). Goal: at most 3 times slower.
 // Prints the measures and whether the goal is met; exits 0 when it is, 1 when it is missed, 2 when
 // the tables do not hold the expected columns.
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "metabase/MiseAJourBase.h"
@@ -135,7 +137,6 @@ int main(int argc, char* argv[])
     // Each run is undone: it runs in a transaction of its own, rolled back after the measure.
     const std::function<void()> debut = [&] { con.BeginTrans(); };
     const std::function<void()> annule = [&] { con.RollbackTrans(); };
-    const qint64 application = ProjetBench::MeilleurDeTrois([&] { MiseAJourBase(con, nullptr, QString()); }, debut, annule);
     // What the application leaves, counted once outside the measures.
     con.BeginTrans();
     MiseAJourBase(con, nullptr, QString());
@@ -143,10 +144,12 @@ int main(int argc, char* argv[])
     for (int n = 1; n <= tables; ++n)
         colonnesApres += int(con.Colonnes(QStringLiteral("Table%1").arg(n)).size());
     con.RollbackTrans();
-    const qint64 brut = ProjetBench::MeilleurDeTrois([&] {
+    const auto brut = [&] {
         for (const QString& instruction : instructions)
             executerSqlite(con, instruction);
-    }, debut, annule);
+    };
+    const MesureEnTours::Resultat mesure = MesureEnTours::Comparer(
+        {[&] { MiseAJourBase(con, nullptr, QString()); }, debut, annule}, {brut, debut, annule}, {.tours = 5});
     con.RollbackTrans();
 
     std::printf("%d tables of %d fields, %d records each; %d criteria renamed (%d columns), %d fields removed\n", tables,
@@ -155,8 +158,8 @@ int main(int argc, char* argv[])
     const int attendues = tables * (CriteresParGroupement + 2) - ChampsRetires;
     if (colonnesApres != attendues)
         std::fprintf(stderr, "the physical tables hold %d columns, %d expected\n", colonnesApres, attendues);
-    std::printf("MiseAJourBase: %.1f ms, raw structure statements %.1f ms\n", application / 1e6, brut / 1e6);
+    MesureEnTours::Afficher("MiseAJourBase against the raw structure statements", mesure);
     Objectifs objectifs;
-    objectifs.AuPlus("MiseAJourBase / raw structure statements", double(application) / double(brut), 3);
+    objectifs.AuPlus("MiseAJourBase / raw structure statements", mesure.rapport, 3);
     return colonnesApres == attendues ? objectifs.CodeDeSortie() : Objectifs::EchecDeLaMesure;
 }

@@ -9,9 +9,11 @@
 //    (goal: at most 1.5);
 //  - the chooser's strip repainted (the two thumbnails tinted over the theme's page colour),
 //    beside a plain draw of the same two thumbnails read from their files (goal: at most 3).
-// Prints the median of each and their ratios, the two sides taken in turns in the same run; exits 1
-// when a goal is missed, 2 when the project or the templates cannot be had.
+// Prints the median of each and their ratios, the two sides taken in turns in the same run by
+// processor time (MesureEnTours); exits 1 when a goal is missed, 2 when the project or the
+// templates cannot be had.
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "bench/PhotoBench.h"
 #include "cells/FichiersTemporairesObjet.h"
@@ -33,7 +35,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -44,37 +45,9 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
-
-constexpr int Essais = 15;
-
-double mediane(std::vector<double> temps)
-{
-    std::sort(temps.begin(), temps.end());
-    return temps[temps.size() / 2];
-}
-
-// Both sides taken in turns, so that neither meets warmer caches; medians in milliseconds.
-std::pair<double, double> mesurer(const std::function<void(int)>& notre, const std::function<void(int)>& autre,
-                                  int essais = Essais)
-{
-    notre(-1);
-    autre(-1);
-    std::vector<double> a, b;
-    for (int i = 0; i < essais; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        notre(i);
-        a.push_back(double(chrono.nsecsElapsed()) / 1e6);
-        chrono.restart();
-        autre(i);
-        b.push_back(double(chrono.nsecsElapsed()) / 1e6);
-    }
-    return {mediane(a), mediane(b)};
-}
 
 // GraphicsMagick's own work for the same slices: the picture read, each slice cropped and written
 // as a colour picture.
@@ -106,20 +79,14 @@ std::vector<QRect> tranchesEcrites(const QStringList& chemins)
     return tranches;
 }
 
-// `nombre` copies of the folder `dossier` (its files), each in a folder of its own under
-// `racine`; gives their paths with a final separator, as a template's folder is named.
-QStringList copiesDuDossier(const QString& dossier, int nombre, const QString& racine)
+// A copy of the folder `dossier` (its files) as `copie`, a template's folder named with a final
+// separator.
+void copierDossier(const QString& dossier, const QString& copie)
 {
-    QStringList copies;
     const QDir source(dossier);
-    for (int i = 0; i < nombre; ++i) {
-        const QString copie = QStringLiteral("%1/%2/%3/").arg(racine, source.dirName()).arg(i);
-        QDir().mkpath(copie);
-        for (const QString& fichier : source.entryList(QDir::Files))
-            QFile::copy(source.filePath(fichier), copie + fichier);
-        copies << copie;
-    }
-    return copies;
+    QDir().mkpath(copie);
+    for (const QString& fichier : source.entryList(QDir::Files))
+        QFile::copy(source.filePath(fichier), copie + fichier);
 }
 
 void benchmarkPasOptimise(const QImage& image)
@@ -132,14 +99,15 @@ void benchmarkPasOptimise(const QImage& image)
 
 int main(int argc, char** argv)
 {
-    EnvironnementBench::Installer(argv[0]);
     // GraphicsMagick's OpenMP threads spin between its calls unless told to sleep, and would
     // then take the processors from the work measured after them: the run starts again with
-    // them sleeping (the library reads the setting when it loads).
+    // them sleeping (the library reads the setting when it loads), before it makes its
+    // temporary folder, which the first start would leave behind.
     if (!std::getenv("OMP_WAIT_POLICY")) {
         setenv("OMP_WAIT_POLICY", "PASSIVE", 1);
         execv("/proc/self/exe", argv);
     }
+    EnvironnementBench::Installer(argv[0]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
@@ -183,28 +151,38 @@ int main(int argc, char** argv)
         ApplicationModeleSite::Choix choix;
         choix.Modele = modele;
         choix.Theme = *themes.Item(1);
-        // Each apply reads its template from a copy of its own, as a user's first apply of a
-        // template does: the library keeps the last template picture decoded, while
-        // GraphicsMagick decodes the file at each turn.
-        const QStringList copies = copiesDuDossier(modele.CheminModele, Essais + 3, maison.filePath(QStringLiteral("copies")));
-        // Each apply takes another tint, so that each one does the whole work.
-        const auto appliquer = [&](int essai) {
-            choix.Modele.CheminModele = copies.at(essai + 2);
-            choix.CouleurPerso = wu.ComposantesToRGB(40 + 10 * (essai + 2), 120, 200);
+        // Each apply reads its template from a copy of its own, made outside the time, as a user's
+        // first apply of a template does: the library keeps the last template picture decoded
+        // with its path, while GraphicsMagick decodes the file at each turn. Each apply takes
+        // another tint, so that each one does the whole work.
+        int essai = 0;
+        QString copie;
+        const auto copier = [&] {
+            copie = maison.filePath(QStringLiteral("copies/%1/").arg(++essai));
+            copierDossier(modele.CheminModele, copie);
+        };
+        const auto appliquer = [&] {
+            choix.Modele.CheminModele = copie;
+            choix.CouleurPerso = wu.ComposantesToRGB(40 + 10 * (essai % 20), 120, 200);
             ApplicationModeleSite application(con, site, modeles, themes);
             if (application.AppliquerModele(choix) != ApplicationModeleSite::Resultat::Applique)
                 std::fprintf(stderr, "%s not applied\n", qPrintable(modele.NomModeleSite));
         };
-        appliquer(-2);
+        const auto effacer = [&] { QDir(copie).removeRecursively(); };
+        copier();
+        appliquer();
+        effacer();
         QStringList ecrites;
         for (const QString& image : {site.ImageFondSite, site.LogoSite, site.ImageFondCateg, site.ImageFondPages})
             if (!image.isEmpty())
                 ecrites << Chemin::Joindre(donnees, image);
         const std::vector<QRect> tranches = tranchesEcrites(ecrites);
         const QString source = Chemin::Resoudre(modele.CheminModele, QStringLiteral("modele.png"));
-        const auto [notre, magick] =
-            mesurer(appliquer, [&](int) { decouperAvecMagick(source, tranches, sortieMagick.path(), "PNG"); });
-        const double ratio = notre / magick;
+        const MesureEnTours::Resultat mesure = MesureEnTours::Comparer(
+            {appliquer, copier, effacer}, {[&] { decouperAvecMagick(source, tranches, sortieMagick.path(), "PNG"); }});
+        const double notre = mesure.notre;
+        const double magick = mesure.reference;
+        const double ratio = mesure.rapport;
         pireModele = std::max(pireModele, ratio);
         std::printf("%-28s %10.1f %10.1f %8.2f%s   (%d slices of %d x %d)\n",
                     qPrintable(QStringLiteral("apply ") + modele.NomModeleSite), notre, magick, ratio,
@@ -213,21 +191,16 @@ int main(int argc, char** argv)
         const auto sortie = [&](const QString& nom) { return sortieMagick.filePath(nom); };
         const bool droiteHaut =
             ApplicationModeleSite::DispositionDroiteHaut(modele.PositionMenuCategories, modele.PositionMenuPages);
-        const double composer = mesurer(
-                                    [&](int) {
-                                        OrvaneImageLib::OvxAllInWonder(
-                                            source, Chemin::Resoudre(modele.CheminModele, QStringLiteral("modele_mask.png")),
-                                            3, 3, 3, modele.Ox, modele.Oy, modele.Dx, modele.dy,
-                                            modele.PositionMenuCategories, modele.PositionMenuPages, modele.Largeur,
-                                            modele.hauteur, modele.ImageFondSite.isEmpty() ? QString() : sortie(QStringLiteral("f.png")),
-                                            modele.Ox < 1 || modele.Oy < 1 ? QString() : sortie(QStringLiteral("a.png")),
-                                            modele.ImageFondCateg.isEmpty() ? QString() : sortie(QStringLiteral("c.png")),
-                                            modele.ImageFondPages.isEmpty() ? QString() : sortie(QStringLiteral("p.png")), 51, 102,
-                                            204, 255, 255, 255, droiteHaut ? -1 : 0, droiteHaut ? -1 : 0,
-                                            droiteHaut ? -1 : 0, droiteHaut ? -1 : 0);
-                                    },
-                                    [](int) {})
-                                    .first;
+        const double composer = MesureEnTours::MedianeDe({[&] {
+            OrvaneImageLib::OvxAllInWonder(
+                source, Chemin::Resoudre(modele.CheminModele, QStringLiteral("modele_mask.png")), 3, 3, 3, modele.Ox,
+                modele.Oy, modele.Dx, modele.dy, modele.PositionMenuCategories, modele.PositionMenuPages, modele.Largeur,
+                modele.hauteur, modele.ImageFondSite.isEmpty() ? QString() : sortie(QStringLiteral("f.png")),
+                modele.Ox < 1 || modele.Oy < 1 ? QString() : sortie(QStringLiteral("a.png")),
+                modele.ImageFondCateg.isEmpty() ? QString() : sortie(QStringLiteral("c.png")),
+                modele.ImageFondPages.isEmpty() ? QString() : sortie(QStringLiteral("p.png")), 51, 102, 204, 255, 255,
+                255, droiteHaut ? -1 : 0, droiteHaut ? -1 : 0, droiteHaut ? -1 : 0, droiteHaut ? -1 : 0);
+        }});
         std::printf("%-28s %10.1f   the template composed and written, without the site's work\n",
                     "  composer alone", composer);
     }
@@ -253,9 +226,12 @@ int main(int argc, char** argv)
         memes = ecrites[i].size() == coupes[i].size();
     if (!memes)
         std::fprintf(stderr, "the cut's slices differ from GraphicsMagick's\n");
-    const auto [coupe, coupeMagick] = mesurer([&](int) { DecoupeImageModele::Decouper(arguments); },
-                                              [&](int) { decouperAvecMagick(propre, coupes, sortieMagick.path(), "JPEG"); });
-    const double ratioCoupe = coupe / coupeMagick;
+    const MesureEnTours::Resultat mesureCoupe =
+        MesureEnTours::Comparer({[&] { DecoupeImageModele::Decouper(arguments); }},
+                                {[&] { decouperAvecMagick(propre, coupes, sortieMagick.path(), "JPEG"); }});
+    const double coupe = mesureCoupe.notre;
+    const double coupeMagick = mesureCoupe.reference;
+    const double ratioCoupe = mesureCoupe.rapport;
     std::printf("%-28s %10.1f %10.1f %8.2f%s\n", "cut own 4000 x 3000 JPEG", coupe, coupeMagick, ratioCoupe,
                 ratioCoupe > 1.5 ? "  above goal 1.5" : "");
 
@@ -268,36 +244,32 @@ int main(int argc, char** argv)
         miniatures[i] = Chemin::Resoudre(modeles.Item(i + 1)->CheminModele, QStringLiteral("miniature.png"));
     const QColor page(QRgb(0xFFFFFF));
     QImage simple(619, 240, QImage::Format_RGB32);
-    const auto [bande, dessin] = mesurer(
-        [&](int) { fenetre.DessinerMiniatures(); },
-        [&](int) {
-            simple.fill(page);
-            QPainter peintre(&simple);
-            peintre.drawImage(5, 14, QImage(miniatures[0]));
-            if (!miniatures[1].isEmpty())
-                peintre.drawImage(311, 14, QImage(miniatures[1]));
-        },
-        5 * Essais);
+    const MesureEnTours::Resultat mesureBande = MesureEnTours::Comparer({[&] { fenetre.DessinerMiniatures(); }}, {[&] {
+        simple.fill(page);
+        QPainter peintre(&simple);
+        peintre.drawImage(5, 14, QImage(miniatures[0]));
+        if (!miniatures[1].isEmpty())
+            peintre.drawImage(311, 14, QImage(miniatures[1]));
+    }});
     // Where the repaint's time goes: the library's own part (files read, tinted, drawn) without
     // the window, and the four files it reads, decoded alone.
     QString masques[2];
     for (int32_t i = 0; i < std::min<int32_t>(2, modeles.count()); ++i)
         masques[i] = Chemin::Resoudre(modeles.Item(i + 1)->CheminModele, QStringLiteral("miniature_mask.png"));
     QImage boite(619, 240, QImage::Format_RGB32);
-    const auto [bibliotheque, lectures] = mesurer(
-        [&](int) {
-            OrvaneImageLib::OvxMiniAllInWonder(boite, miniatures[0], miniatures[1], 3, 3, masques[0], masques[1], 3, 3,
-                                               5, 14, 311, 14, 51, 102, 204, 255, 255, 255, 2);
-        },
-        [&](int) {
-            for (const QString& f : {miniatures[0], miniatures[1], masques[0], masques[1]})
-                benchmarkPasOptimise(QImage(f));
-        },
-        5 * Essais);
+    const double bibliotheque = MesureEnTours::MedianeDe({[&] {
+        OrvaneImageLib::OvxMiniAllInWonder(boite, miniatures[0], miniatures[1], 3, 3, masques[0], masques[1], 3, 3, 5,
+                                           14, 311, 14, 51, 102, 204, 255, 255, 255, 2);
+    }});
+    const double lectures = MesureEnTours::MedianeDe({[&] {
+        for (const QString& f : {miniatures[0], miniatures[1], masques[0], masques[1]})
+            benchmarkPasOptimise(QImage(f));
+    }});
     std::printf("%-28s %10.2f   window-free part of the repaint\n", "  tinted thumbnails", bibliotheque);
     std::printf("%-28s %10.2f   the four files it reads, decoded alone\n", "  four files decoded", lectures);
-    const double ratioBande = bande / dessin;
-    std::printf("%-28s %10.2f %10.2f %8.2f%s   (against a plain draw)\n", "strip repaint", bande, dessin, ratioBande,
+    const double ratioBande = mesureBande.rapport;
+    std::printf("%-28s %10.2f %10.2f %8.2f%s   (against a plain draw)\n", "strip repaint", mesureBande.notre,
+                mesureBande.reference, ratioBande,
                 ratioBande > 3 ? "  above goal 3" : "");
     Objectifs objectifs;
     objectifs.AuPlus("worst template apply / GraphicsMagick", pireModele, 1.5);

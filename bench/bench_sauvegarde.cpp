@@ -1,27 +1,25 @@
-// The online backup of a project of 800, then 3,200 files of 20 KB (text, in folders of 100, and
-// the project file), each the best of five runs; prints both times, and how many times
-// the processor time four times the files take (goal: at most 4.5, as a backup that writes its
-// archive once).
+// The online backup of a project of 800, and of 3,200 files of 20 KB (text, in folders of 100, and
+// the project file), the two in turns by processor time (MesureEnTours); prints both times, and
+// how many times the processor time four times the files take (goal: at most 4.5, as a backup
+// that writes its archive once).
 // Exit code: 0 when the goal is met, 1 when it is not, 2 when an archive was not made whole.
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "studio/publishing/SauvegardeProjet.h"
 #include "studio/publishing/ccZip.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
+#include <memory>
 
 namespace {
 
-constexpr int Essais = 5;
 constexpr int TailleFichier = 20 * 1024;
 constexpr int FichiersParDossier = 100;
 
@@ -54,39 +52,23 @@ bool projet(const QString& dossier, int fichiers)
     return ovx.open(QIODevice::WriteOnly) && ovx.write("projet") == 6;
 }
 
-struct Temps {
-    double horloge = -1; // wall-clock seconds
-    double calcul = -1;  // the process's processor seconds, steadier on a busy machine
-    void garder(double h, double c)
-    {
-        horloge = horloge < 0 ? h : std::min(horloge, h);
-        calcul = calcul < 0 ? c : std::min(calcul, c);
-    }
-};
-
-double tempsProcesseur()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + t.tv_nsec / 1e9;
-}
-
-// One backup of the project of that many files, timed; false when its archive lacks a file.
-bool sauvegarde(const QString& racine, int fichiers, Temps& temps)
+// One backup of the project of that many files, as a work to time; `entier` turns false when an
+// archive lacks a file.
+MesureEnTours::Travail sauvegarde(const QString& racine, int fichiers, bool& entier)
 {
     const QString dossier = racine + QStringLiteral("/projet%1").arg(fichiers);
     const QString boite = racine + QStringLiteral("/export%1/_OrvaneTrans").arg(fichiers);
-    QElapsedTimer chrono;
-    chrono.start();
-    const double debut = tempsProcesseur();
-    const int resultat = SauvegardeProjet::GenererArchive(dossier, boite, QStringLiteral("Bench"));
-    temps.garder(chrono.nsecsElapsed() / 1e9, tempsProcesseur() - debut);
-    ccZip archive;
-    archive.Init(boite + QStringLiteral("/zip/") + SauvegardeProjet::NomArchive(QStringLiteral("Bench"), dossier));
-    if (resultat == 1 && archive.count() == fichiers + 1)
-        return true;
-    std::printf("the archive of %d files holds %d entries\n", fichiers, archive.count());
-    return false;
+    auto resultat = std::make_shared<int>(0);
+    const auto sauver = [=] { *resultat = SauvegardeProjet::GenererArchive(dossier, boite, QStringLiteral("Bench")); };
+    const auto verifier = [=, &entier] {
+        ccZip archive;
+        archive.Init(boite + QStringLiteral("/zip/") + SauvegardeProjet::NomArchive(QStringLiteral("Bench"), dossier));
+        if (*resultat == 1 && archive.count() == fichiers + 1)
+            return;
+        std::printf("the archive of %d files holds %d entries\n", fichiers, archive.count());
+        entier = false;
+    };
+    return {sauver, {}, verifier};
 }
 
 } // namespace
@@ -104,19 +86,13 @@ int main(int argc, char* argv[])
         if (!QDir().mkpath(dossier.filePath(QStringLiteral("export%1/_OrvaneTrans").arg(fichiers)))
             || !projet(dossier.filePath(QStringLiteral("projet%1").arg(fichiers)), fichiers))
             return Objectifs::EchecDeLaMesure;
-    Temps petit;
-    Temps grand;
-    for (int essai = 0; essai < Essais; ++essai)
-        if (!sauvegarde(dossier.path(), Petit, petit))
-            return Objectifs::EchecDeLaMesure;
-    for (int essai = 0; essai < Essais; ++essai)
-        if (!sauvegarde(dossier.path(), Grand, grand))
-            return Objectifs::EchecDeLaMesure;
-    std::printf("online backup of %d files of 20 KB: %.3f s, %.3f s of processor (best of %d)\n", Petit,
-                petit.horloge, petit.calcul, Essais);
-    std::printf("online backup of %d files of 20 KB: %.3f s, %.3f s of processor\n", Grand, grand.horloge,
-                grand.calcul);
+    bool entier = true;
+    const MesureEnTours::Resultat mesure = MesureEnTours::Comparer(
+        sauvegarde(dossier.path(), Grand, entier), sauvegarde(dossier.path(), Petit, entier), {.tours = 7});
+    if (!entier)
+        return Objectifs::EchecDeLaMesure;
+    MesureEnTours::Afficher("online backup of 3200 files of 20 KB against 800", mesure);
     Objectifs objectifs;
-    objectifs.AuPlus("processor time for 4 times the files", grand.calcul / petit.calcul, 4.5);
+    objectifs.AuPlus("processor time for 4 times the files", mesure.rapport, 4.5);
     return objectifs.CodeDeSortie();
 }

@@ -5,9 +5,10 @@
 //  - paste: 5,000 lines of ten tab-separated fields pasted into the table editor's grid, as the
 //    paste command does once the separator is chosen, against splitting the same text into its
 //    fields in memory. Goal: at most 20 times slower.
-// Each ratio prints its measures and whether its goal is met; the program exits 0 when every
-// goal is, 1 when one is missed.
+// Each ratio is taken in turns (MesureEnTours), prints its measures and whether its goal is met;
+// the program exits 0 when every goal is, 1 when one is missed.
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
@@ -24,21 +25,23 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <memory>
 
 namespace {
 
-void verifierRatio(Objectifs& objectifs, const char* nom, qint64 mesure, qint64 reference, double but)
+// The editor's embedded browser works in threads of this process at its own moments: each side
+// is timed by the processor time of the thread that runs it.
+const MesureEnTours::Reglages SurLeFil{9, 0.25, MesureEnTours::Horloge::Fil};
+
+void verifierRatio(Objectifs& objectifs, const char* nom, const MesureEnTours::Resultat& mesure, double but)
 {
-    std::printf("%s: %.1f ms, baseline %.1f ms\n", nom, mesure / 1e6, reference / 1e6);
-    objectifs.AuPlus(nom, double(mesure) / double(reference), but);
+    MesureEnTours::Afficher(nom, mesure);
+    objectifs.AuPlus(nom, mesure.rapport, but);
 }
 
 constexpr int Tableaux = 200;
@@ -87,15 +90,15 @@ void ratioExport(Objectifs& objectifs, Connexion& con, const QString& donnees)
     // The studio keeps its project's transaction open while a project is open: so do the measures.
     con.BeginTrans();
     qsizetype octets = 0;
-    const qint64 export_ = ProjetBench::MeilleurDeTrois([&] {
+    const auto exporter = [&] {
         octets = 0;
         for (int t = 1; t <= Tableaux; ++t) {
             WebTableau tableau;
             tableau.Ouvrir(t, &con);
             octets += tableau.Exporter(QString(), QString(), QString(), QString(), true, 1, 1).size();
         }
-    });
-    const qint64 lectures = ProjetBench::MeilleurDeTrois([&] {
+    };
+    const auto lire = [&] {
         Recordset tableaux;
         tableaux.Open(QStringLiteral("SELECT * FROM Tableau ORDER BY NumTableau"), &con);
         for (; !tableaux.Eof(); tableaux.MoveNext()) {
@@ -110,9 +113,11 @@ void ratioExport(Objectifs& objectifs, Connexion& con, const QString& donnees)
                 (void)FichierTexte::Lire(QDir(donnees).filePath(QStringLiteral("%1.html").arg(n)));
             }
         }
-    });
+    };
+    const MesureEnTours::Resultat mesure = MesureEnTours::Comparer({exporter}, {lire}, SurLeFil);
     // What the marked texts cost of their own: each opened and exported as the table does it.
-    const qint64 textes = ProjetBench::MeilleurDeTrois([&] {
+    const double debut = MesureEnTours::Maintenant(MesureEnTours::Horloge::Fil);
+    {
         ParametresExport parametres;
         parametres.Statique = true;
         parametres.numligne = 1;
@@ -121,12 +126,13 @@ void ratioExport(Objectifs& objectifs, Connexion& con, const QString& donnees)
             texte->Ouvrir(n, &con);
             (void)texte->Exporter(parametres);
         }
-    });
+    }
+    const double textes = MesureEnTours::Maintenant(MesureEnTours::Horloge::Fil) - debut;
     con.RollbackTrans();
     std::printf("export: %d tables of %d x %d cells, %d text cells, %lld characters\n", Tableaux, Colonnes, Rangees,
                 Tableaux * Colonnes * Rangees / UnSurMarque, static_cast<long long>(octets));
-    std::printf("of which the texts' own Ouvrir and Exporter: %.1f ms\n", textes / 1e6);
-    verifierRatio(objectifs, "export of the tables", export_, lectures, 3);
+    std::printf("of which the texts' own Ouvrir and Exporter: %.1f ms of processor\n", textes * 1e3);
+    verifierRatio(objectifs, "export of the tables", mesure, 3);
 }
 
 constexpr int LignesCollees = 5000;
@@ -148,32 +154,25 @@ QString bloc()
     return texte;
 }
 
-// The paste into the grid of a new table, from its first cell, with the table text rebuilt.
-qint64 coller(const QString& texte, int& cellules)
-{
+// The grid of a new table, its editor ready to paste from its first cell.
+struct Grille {
     WebTableau tableau;
-    tableau.SetTabHtml(TexteTableau::ContenuParDefaut());
     WebTableauCtr editeur;
-    editeur.webtab = &tableau;
-    editeur.ChargerGrille(tableau.TabHtml());
-    editeur.ligneclic = 0;
-    editeur.colclic = 0;
-    QElapsedTimer chrono;
-    chrono.start();
-    editeur.CollerTexte(texte, QStringLiteral("\t"));
-    const qint64 temps = chrono.nsecsElapsed();
-    cellules = editeur.MSFlexGrid1->rowCount() * editeur.MSFlexGrid1->columnCount();
-    if (!tableau.TabHtml().endsWith(QStringLiteral("cellule %1-%2").arg(LignesCollees - 1).arg(ChampsColles - 1)))
-        std::fprintf(stderr, "the table text does not end with the last field\n");
-    return temps;
-}
 
-// The same text cut into lines and fields in memory.
-qint64 decouper(const QString& texte, int& champs)
+    Grille()
+    {
+        tableau.SetTabHtml(TexteTableau::ContenuParDefaut());
+        editeur.webtab = &tableau;
+        editeur.ChargerGrille(tableau.TabHtml());
+        editeur.ligneclic = 0;
+        editeur.colclic = 0;
+    }
+};
+
+// The same text cut into lines and fields in memory; gives the count of fields.
+int decouper(const QString& texte)
 {
-    QElapsedTimer chrono;
-    chrono.start();
-    champs = 0;
+    int champs = 0;
     const QStringList lignes = texte.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QList<QStringList> tableau;
     tableau.reserve(lignes.size());
@@ -181,28 +180,36 @@ qint64 decouper(const QString& texte, int& champs)
         tableau << ligne.split(QLatin1Char('\t'));
         champs += int(tableau.last().size());
     }
-    return chrono.nsecsElapsed();
+    return champs;
 }
 
 void ratioCollage(Objectifs& objectifs)
 {
     const QString texte = bloc();
-    // Best of three runs each, after one run of each.
+    // The paste into the grid, with the table text rebuilt; the grid made and dropped outside the time.
+    std::unique_ptr<Grille> grille;
     int cellules = 0;
+    bool entier = true;
+    const MesureEnTours::Travail collage{[&] { grille->editeur.CollerTexte(texte, QStringLiteral("\t")); },
+                                         [&] { grille = std::make_unique<Grille>(); },
+                                         [&] {
+                                             cellules = grille->editeur.MSFlexGrid1->rowCount()
+                                                 * grille->editeur.MSFlexGrid1->columnCount();
+                                             entier = entier
+                                                 && grille->tableau.TabHtml().endsWith(
+                                                     QStringLiteral("cellule %1-%2")
+                                                         .arg(LignesCollees - 1)
+                                                         .arg(ChampsColles - 1));
+                                             grille.reset();
+                                         }};
     int champs = 0;
-    coller(texte, cellules);
-    decouper(texte, champs);
-    qint64 tempsCollage = -1;
-    qint64 tempsDecoupage = -1;
-    for (int essai = 0; essai < 3; ++essai) {
-        const qint64 c = coller(texte, cellules);
-        const qint64 d = decouper(texte, champs);
-        tempsCollage = tempsCollage < 0 ? c : std::min(tempsCollage, c);
-        tempsDecoupage = tempsDecoupage < 0 ? d : std::min(tempsDecoupage, d);
-    }
+    const MesureEnTours::Resultat mesure =
+        MesureEnTours::Comparer(collage, {[&] { champs = decouper(texte); }}, SurLeFil);
+    if (!entier)
+        std::fprintf(stderr, "the table text does not end with the last field\n");
     std::printf("paste: %d lines of %d fields, %d cells in the grid, %d fields split\n", LignesCollees, ChampsColles,
                 cellules, champs);
-    verifierRatio(objectifs, "paste into the editor's grid", tempsCollage, tempsDecoupage, 20);
+    verifierRatio(objectifs, "paste into the editor's grid", mesure, 20);
 }
 
 } // namespace

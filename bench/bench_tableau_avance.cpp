@@ -2,9 +2,10 @@
 // texts (90 texts of its own, 90 in its sub-tables), then reads the same rows and files through
 // the database and file layers alone, as many times as the tables read them (the sub-tables
 // and texts once for the opening and once for the export, the texts again for the size), and
-// prints how many times slower the tables are. Exits 0 when they are at most 3 times slower, 1
-// when they are not.
+// prints how many times slower the tables are, the two in turns by processor time
+// (MesureEnTours). Exits 0 when they are at most 3 times slower, 1 when they are not.
 #include "bench/EnvironnementBench.h"
+#include "bench/MesureEnTours.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
@@ -17,10 +18,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -96,11 +95,9 @@ Contenu projet(Connexion& con, const QString& donnees)
     return contenu;
 }
 
-qint64 tableaux(Connexion& con, const Contenu& contenu, qint64& caracteres)
+qint64 tableaux(Connexion& con, const Contenu& contenu)
 {
-    QElapsedTimer chrono;
-    chrono.start();
-    caracteres = 0;
+    qint64 caracteres = 0;
     for (int numero : contenu.tableaux) {
         WebAdvancedTab t;
         t.Ouvrir(numero, &con, 0, 0);
@@ -109,13 +106,11 @@ qint64 tableaux(Connexion& con, const Contenu& contenu, qint64& caracteres)
                           .size();
         caracteres += t.TailleObjet();
     }
-    return chrono.nsecsElapsed();
+    return caracteres;
 }
 
 qint64 lecturesSeules(Connexion& con, const QString& donnees, const Contenu& contenu)
 {
-    QElapsedTimer chrono;
-    chrono.start();
     qint64 lus = 0;
     const auto lireTableau = [&](int numero) {
         Recordset rs;
@@ -138,8 +133,7 @@ qint64 lecturesSeules(Connexion& con, const QString& donnees, const Contenu& con
     for (int fois = 0; fois < 2; ++fois)
         for (int numero : contenu.textes)
             lireTexte(numero);
-    (void)lus;
-    return chrono.nsecsElapsed();
+    return lus;
 }
 
 } // namespace
@@ -163,24 +157,16 @@ int main(int argc, char* argv[])
     // reads the settings once for its run: so do the measures.
     con.BeginTrans();
     MemoireReglages reglages;
-    // Best of three runs each, after one run of each to warm the caches.
     qint64 caracteres = 0;
-    tableaux(con, contenu, caracteres);
-    lecturesSeules(con, donnees, contenu);
-    qint64 tempsTableaux = -1;
-    qint64 tempsLectures = -1;
-    for (int essai = 0; essai < 3; ++essai) {
-        const qint64 a = tableaux(con, contenu, caracteres);
-        const qint64 l = lecturesSeules(con, donnees, contenu);
-        tempsTableaux = tempsTableaux < 0 ? a : std::min(tempsTableaux, a);
-        tempsLectures = tempsLectures < 0 ? l : std::min(tempsLectures, l);
-    }
+    qint64 lus = 0;
+    const MesureEnTours::Resultat mesure = MesureEnTours::Comparer(
+        {[&] { caracteres = tableaux(con, contenu); }}, {[&] { lus = lecturesSeules(con, donnees, contenu); }});
     con.RollbackTrans();
-    const double ratio = double(tempsTableaux) / double(tempsLectures);
-    std::printf("advanced tables: %d tables of %dx%d, %zu sub-tables, %zu texts, %lld characters, %.1f ms\n",
-                Tableaux, Taille, Taille, contenu.sous.size(), contenu.textes.size(), caracteres, tempsTableaux / 1e6);
-    std::printf("same rows and files through the database and file layers: %.1f ms\n", tempsLectures / 1e6);
+    std::printf("advanced tables: %d tables of %dx%d, %zu sub-tables, %zu texts, %lld characters (%lld read alone)\n",
+                Tableaux, Taille, Taille, contenu.sous.size(), contenu.textes.size(), caracteres, lus);
+    MesureEnTours::Afficher("advanced tables against the same rows and files through the database and file layers",
+                            mesure);
     Objectifs objectifs;
-    objectifs.AuPlus("advanced tables / their reads", ratio, 3);
+    objectifs.AuPlus("advanced tables / their reads", mesure.rapport, 3);
     return objectifs.CodeDeSortie();
 }

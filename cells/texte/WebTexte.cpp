@@ -110,9 +110,9 @@ int32_t WebTexte::Ouvrir(int32_t NumTexte, Connexion* connect, const QString& ch
             // to case only when that fails.
             QString contenu;
             try {
-                contenu = FichierTexte::Lire(Chemin::Joindre(donnees, nom));
+                contenu = lireCorps(Chemin::Joindre(donnees, nom));
             } catch (const Erreur&) {
-                contenu = FichierTexte::Lire(Chemin::Resoudre(donnees, nom));
+                contenu = lireCorps(Chemin::Resoudre(donnees, nom));
             }
             if (!contenu.isEmpty())
                 ContenuRTF = contenu;
@@ -142,18 +142,32 @@ bool WebTexte::Ouvrir(int32_t num, Connexion* con, Connexion* conweb, const QStr
     return !m_chargementEchoue;
 }
 
+QString WebTexte::lireCorps(const QString& chemin)
+{
+    m_cheminCorpsLu.clear();
+    m_corpsLu = FichierTexte::Lire(chemin, m_etatCorpsLu);
+    m_cheminCorpsLu = chemin;
+    return m_corpsLu;
+}
+
 int32_t WebTexte::TailleObjet()
 {
     // The body under its name as written first, as Ouvrir reads it: the folder is searched
-    // without regard to case only when that fails.
+    // without regard to case only when that fails. A file unchanged since this text last read it
+    // is not read again.
     const QString nom = QString::number(NumTexte) + QStringLiteral(".html");
+    const QString chemin = Chemin::Joindre(DossiersProjet::DossierDonneesExige(), nom);
     QString contenu;
-    try {
-        contenu = FichierTexte::Lire(Chemin::Joindre(DossiersProjet::DossierDonneesExige(), nom));
-    } catch (const Erreur&) {
-        const QString corps = fichierCorps(QStringLiteral(".html"));
-        if (QFileInfo(corps).isFile())
-            contenu = FichierTexte::Lire(corps);
+    if (chemin == m_cheminCorpsLu && FichierTexte::EtatDe(chemin) == m_etatCorpsLu) {
+        contenu = m_corpsLu;
+    } else {
+        try {
+            contenu = lireCorps(chemin);
+        } catch (const Erreur&) {
+            const QString corps = fichierCorps(QStringLiteral(".html"));
+            if (QFileInfo(corps).isFile())
+                contenu = lireCorps(corps);
+        }
     }
     if (!contenu.isEmpty())
         ContenuRTF = contenu;

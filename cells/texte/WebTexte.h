@@ -2,6 +2,7 @@
 
 #include "cells/LiensObjet.h"
 #include "cells/ObjetGenre.h"
+#include "platform/files/FichierTexte.h"
 
 #include <QList>
 #include <QMap>
@@ -195,8 +196,15 @@ private:
     QString adressePageExport(int32_t numligne, int32_t numproduit, bool statique);
     QString lienPrevisu(int32_t numligne, int32_t numproduit, int32_t lien);
     void retirerLiensSansMarque();
+    // Reads the body file, which is remembered with its state for TailleObjet.
+    QString lireCorps(const QString& chemin);
 
     int32_t m_ligneCourante = 0;
+    // The body file last read, its state then and what it held: TailleObjet reads it again only
+    // when it has changed since.
+    QString m_cheminCorpsLu;
+    FichierTexte::Etat m_etatCorpsLu;
+    QString m_corpsLu;
     bool m_rtfConverti = false;
     bool m_chargementEchoue = false; // the last Ouvrir could not query its row
 };

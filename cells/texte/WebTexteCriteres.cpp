@@ -4,7 +4,9 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -40,8 +42,27 @@ void pourChaqueCritere(Connexion* con, int32_t table, const std::function<void(c
 
 QString WebTexte::ReplaceAccent(QString& str)
 {
-    for (const char16_t c : Accents)
-        str.replace(QChar(c), reference(c));
+    // In one reading of the text: a reference holds no accent, so that replacing each accent in
+    // turn over the whole text gives the same.
+    const auto accent = [](char16_t c) {
+        return c >= u'°' && std::find(std::begin(Accents), std::end(Accents), c) != std::end(Accents);
+    };
+    qsizetype i = 0;
+    while (i < str.size() && !accent(str.at(i).unicode()))
+        ++i;
+    if (i == str.size())
+        return str;
+    QString resultat;
+    resultat.reserve(str.size() + 32);
+    resultat.append(QStringView(str).left(i));
+    for (; i < str.size(); ++i) {
+        const char16_t c = str.at(i).unicode();
+        if (accent(c))
+            resultat += reference(c);
+        else
+            resultat += QChar(c);
+    }
+    str = std::move(resultat);
     return str;
 }
 

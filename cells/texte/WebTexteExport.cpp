@@ -57,12 +57,6 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
 {
     m_ligneCourante = numligne;
 
-    // Without a generation folder the linked files have nowhere to go: none is copied.
-    const QString stockage = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"));
-    const QString autres = stockage.isEmpty() ? QString() : Chemin::Resoudre(stockage, QStringLiteral("autres"));
-    if (!autres.isEmpty())
-        Essayer([&] { DossiersProjet::CreerDossier(autres); });
-
     // The links resolved below may bring server code of our own (the dynamic mode's current
     // record): the body's own directives are made text before.
     QString corps = sansDirectives(ContenuRTF);
@@ -70,6 +64,16 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
 
     QList<int32_t> numeros;
     Liens().LireNumeros(false, numeros);
+    // Where the linked files go, asked only of a text that has links. Without a generation
+    // folder they have nowhere to go: none is copied.
+    QString autres;
+    if (!numeros.isEmpty()) {
+        const QString stockage = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"));
+        if (!stockage.isEmpty())
+            autres = Chemin::Resoudre(stockage, QStringLiteral("autres"));
+        if (!autres.isEmpty())
+            Essayer([&] { DossiersProjet::CreerDossier(autres); });
+    }
     bool sansDossierSignale = false;
     for (const int32_t n : numeros) {
         {

@@ -61,7 +61,8 @@ frmChoixObj::frmChoixObj(QWidget* parent)
 
 frmChoixObj::~frmChoixObj()
 {
-    // The tree's items go before the model stops telling the view.
+    // The tree's items go before the model stops telling the view, those of a read cut short too.
+    placerEnAttente();
     Arbre.SetObservateur({});
 }
 
@@ -136,14 +137,21 @@ void frmChoixObj::miroir()
 {
     ModeleArbre::Observateur o;
     o.ajoute = [this](const NoeudArbre& n) {
-        QTreeWidgetItem* parent = m_items.value(n.parent);
-        auto* nouvel = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ArbreObjet);
+        // Filled before it is put in the tree; put in with its brothers of the same read at once,
+        // or under its parent while that waits: the tree tells its view once for them all.
+        auto* nouvel = new QTreeWidgetItem;
         nouvel->setText(0, n.texte);
         nouvel->setData(0, RoleCleChoix, n.cle);
         nouvel->setIcon(0, icone(n.icone));
+        QTreeWidgetItem* parent = m_items.value(n.parent);
+        if (parent && !parent->treeWidget())
+            parent->addChild(nouvel);
+        else
+            m_enAttente.append(std::pair{parent, nouvel});
         m_items.insert(n.cle, nouvel);
     };
     o.retire = [this](const QString& cle) {
+        placerEnAttente();
         QTreeWidgetItem* retire = m_items.take(cle);
         if (!retire)
             return;
@@ -157,10 +165,12 @@ void frmChoixObj::miroir()
     };
     // Expanding a node from code runs the Expand handler as the user's expansion does.
     o.developpe = [this](const QString& cle, bool developpe) {
+        placerEnAttente();
         if (QTreeWidgetItem* noeud = m_items.value(cle))
             noeud->setExpanded(developpe);
     };
     o.selectionne = [this](const QString& cle) {
+        placerEnAttente();
         if (QTreeWidgetItem* noeud = m_items.value(cle)) {
             ArbreObjet->setCurrentItem(noeud);
         } else {
@@ -169,10 +179,29 @@ void frmChoixObj::miroir()
         }
     };
     o.vide = [this] {
+        placerEnAttente();
         ArbreObjet->clear();
         m_items.clear();
     };
     Arbre.SetObservateur(o);
+}
+
+void frmChoixObj::placerEnAttente()
+{
+    // Each run of items under one parent goes in at once, in the order they came.
+    for (qsizetype debut = 0; debut < m_enAttente.size();) {
+        QTreeWidgetItem* parent = m_enAttente.at(debut).first;
+        QList<QTreeWidgetItem*> freres;
+        qsizetype fin = debut;
+        for (; fin < m_enAttente.size() && m_enAttente.at(fin).first == parent; ++fin)
+            freres << m_enAttente.at(fin).second;
+        if (parent)
+            parent->addChildren(freres);
+        else
+            ArbreObjet->addTopLevelItems(freres);
+        debut = fin;
+    }
+    m_enAttente.clear();
 }
 
 void frmChoixObj::Preparer(Tessera& instance)
@@ -199,6 +228,7 @@ void frmChoixObj::Preparer(Tessera& instance)
         else
             m_chargeur->ChargerArbreInitial();
     });
+    placerEnAttente();
     // The loading met the cell's own table only on its page: the search for it starts now.
     Contexte.TableauImbrique = false;
     // A table cell starts with validation disabled.
@@ -287,6 +317,7 @@ void frmChoixObj::ArbreObjet_Expand(const QString& cle)
     {
         Sablier sablier;
         OutilsFenetre::Executer([&] { m_chargeur->Charger(cle); });
+        placerEnAttente();
     }
     ArbreObjet->setEnabled(actif);
 }

@@ -8,9 +8,11 @@
 #include <QDialog>
 #include <QHash>
 #include <QIcon>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 class ChargeurArbre;
 class QGroupBox;
@@ -78,10 +80,14 @@ protected:
 private:
     void construire();
     void miroir();
+    // Puts into the tree the items that a read made, waiting for it to end.
+    void placerEnAttente();
     QIcon icone(const QString& cle);
 
     std::unique_ptr<ChargeurArbre> m_chargeur;
     QHash<QString, QTreeWidgetItem*> m_items;
+    // Items made under a node of the tree (or at its top, parent null), not yet in it.
+    QList<std::pair<QTreeWidgetItem*, QTreeWidgetItem*>> m_enAttente;
     IconesObjets m_icones;
     bool m_enChargement = false;
 };

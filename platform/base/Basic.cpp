@@ -201,6 +201,19 @@ double Val(const QString& text)
         if (j > expDigits)
             end = j;
     }
+    // A whole number of plain digits, the usual case (sizes, positions), is exact as a double up
+    // to fifteen digits: read without converting the text.
+    if (!point && end == i && end - digitsStart <= 15) {
+        double entier = 0;
+        bool simple = true;
+        for (int k = digitsStart; simple && k < end; ++k) {
+            const char16_t c = s.at(k).unicode();
+            simple = c >= u'0' && c <= u'9';
+            entier = entier * 10 + (c - u'0');
+        }
+        if (simple)
+            return digitsStart > 0 && s.at(0) == QLatin1Char('-') ? -entier : entier;
+    }
     QString number = s.left(end);
     number.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
     bool ok = false;

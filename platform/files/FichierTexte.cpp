@@ -151,6 +151,15 @@ QString FichierTexte::Decoder(const QByteArray& octets)
 
 QByteArray FichierTexte::Encoder(const QString& texte)
 {
+    // A text whose characters all have the same byte in Latin-1 (below 0x80, 0xA0 to 0xFF), most
+    // pages, is converted whole by Qt's own fast conversion; the test reads the text in one pass
+    // without a branch a character.
+    const char16_t* debut = reinterpret_cast<const char16_t*>(texte.utf16());
+    char16_t autres = 0;
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        autres |= char16_t(char16_t(debut[i] - 0x80) < 0x20) | char16_t(debut[i] & 0xFF00);
+    if (!autres)
+        return texte.toLatin1();
     // One byte per character at most: written in place, then cut to what was written.
     QByteArray octets(texte.size(), Qt::Uninitialized);
     char* sortie = octets.data();
@@ -199,7 +208,14 @@ namespace {
 
 // The bytes of a regular file read with the system's own calls, which cost less than a QFile
 // for the many small files of a generation; none when the file does not open so.
-std::optional<QByteArray> lireFichierOrdinaire(const QString& chemin)
+FichierTexte::Etat etatDe(const struct stat& etat)
+{
+    return {qint64(etat.st_size), qint64(etat.st_mtim.tv_sec) * 1'000'000'000 + etat.st_mtim.tv_nsec,
+            quint64(etat.st_ino)};
+}
+
+// `lu`, when given, takes the file's state when the bytes read are the whole file of that state.
+std::optional<QByteArray> lireFichierOrdinaire(const QString& chemin, FichierTexte::Etat* lu = nullptr)
 {
     const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -225,6 +241,8 @@ std::optional<QByteArray> lireFichierOrdinaire(const QString& chemin)
             total += n;
         }
         if (!echec) {
+            if (lu && total == qsizetype(etat.st_size))
+                *lu = etatDe(etat);
             lus.truncate(total);
             octets = std::move(lus);
         }
@@ -251,6 +269,22 @@ QByteArray FichierTexte::LireOctets(const QString& chemin)
 QString FichierTexte::Lire(const QString& chemin)
 {
     return Decoder(LireOctets(chemin));
+}
+
+QString FichierTexte::Lire(const QString& chemin, Etat& etat)
+{
+    etat = Etat{};
+    if (std::optional<QByteArray> octets = lireFichierOrdinaire(chemin, &etat))
+        return Decoder(*octets);
+    return Lire(chemin);
+}
+
+FichierTexte::Etat FichierTexte::EtatDe(const QString& chemin)
+{
+    struct stat etat {};
+    if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0 || !S_ISREG(etat.st_mode))
+        return {};
+    return etatDe(etat);
 }
 
 QStringList FichierTexte::LireLignes(const QString& chemin)

@@ -15,7 +15,25 @@ class FichierTexte
 public:
     enum class Acces { Normal, Prive }; // Prive: readable and writable by the user only (0600)
 
+    // What tells one state of a file from another without reading it: its size, the time of its
+    // last change to the nanosecond, and its inode, which a file renamed over it changes. Unknown
+    // (never equal to a file's state) when the file could not be asked.
+    struct Etat {
+        qint64 taille = -1;
+        qint64 modification = 0;
+        quint64 inode = 0;
+        bool Connu() const { return taille >= 0; }
+        bool operator==(const Etat& autre) const
+        {
+            return Connu() && taille == autre.taille && modification == autre.modification && inode == autre.inode;
+        }
+    };
+
     static QString Lire(const QString& chemin);
+    // As Lire, `etat` set to the state of the file as it was read, from the same opening.
+    static QString Lire(const QString& chemin, Etat& etat);
+    // The state of the file now; unknown when it cannot be asked.
+    static Etat EtatDe(const QString& chemin);
     static QStringList LireLignes(const QString& chemin);
     static QByteArray LireOctets(const QString& chemin);
 

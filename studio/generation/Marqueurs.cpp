@@ -4,7 +4,7 @@
 
 namespace Marqueurs {
 
-void Remplacer(QString& texte, std::initializer_list<Valeur> valeurs)
+bool Remplacer(QString& texte, std::initializer_list<Valeur> valeurs)
 {
     const QStringView vue(texte);
     QString sortie;
@@ -35,9 +35,10 @@ void Remplacer(QString& texte, std::initializer_list<Valeur> valeurs)
         copie = i;
     }
     if (!remplace)
-        return;
+        return false;
     sortie.append(vue.mid(copie));
     texte = std::move(sortie);
+    return true;
 }
 
 } // namespace Marqueurs

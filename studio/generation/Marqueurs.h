@@ -14,7 +14,7 @@ struct Valeur {
 };
 
 // Replaces every marker by its text, the first listed winning where two start at one place. A
-// text put in is not read again: a marker that it holds stays.
-void Remplacer(QString& texte, std::initializer_list<Valeur> valeurs);
+// text put in is not read again: a marker that it holds stays. False when the text held none.
+bool Remplacer(QString& texte, std::initializer_list<Valeur> valeurs);
 
 } // namespace Marqueurs

@@ -1,6 +1,5 @@
 #include "studio/generation/MenuPagesCategorie.h"
 
-#include "platform/db/Recordset.h"
 #include "platform/files/Settings.h"
 #include "studio/generation/FeuilleStylesMenus.h"
 #include "studio/generation/ReglesFond.h"
@@ -34,6 +33,11 @@ QString libelle(const QString& texte)
 } // namespace
 
 MenuPagesCategorie::MenuPagesCategorie(const QString& categorie, const Reglages& m, Connexion& con)
+    : MenuPagesCategorie(PagesDesMenus::Lire(con, categorie), m, con)
+{
+}
+
+MenuPagesCategorie::MenuPagesCategorie(const QVector<PageDeMenu>& pages, const Reglages& m, Connexion& con)
 {
     const WebUtils outils;
     WebSite site;
@@ -90,16 +94,11 @@ MenuPagesCategorie::MenuPagesCategorie(const QString& categorie, const Reglages&
     };
     // The cells of the listed pages, in the category's order.
     const auto cellules = [&](bool enLigne) {
-        Recordset pages;
-        pages.Open(QStringLiteral("Select NumPage, LibellePage from page where Typepage = ? and VisibleMenuPage = true "
-                                  "order by positionpage"),
-                   &con, Recordset::LectureSeule, {categorie});
-        for (; !pages.Eof(); pages.MoveNext()) {
-            const int32_t num = pages.Entier("NumPage", 0);
-            const QString titre = libelle(pages.Texte("LibellePage"));
-            const QString simple = cellule(num, titre, false);
-            const QString courante = cellule(num, titre, true);
-            m_cellules.append(Cellule{num, enLigne ? simple : ligne(simple), enLigne ? courante : ligne(courante)});
+        for (const PageDeMenu& page : pages) {
+            const QString titre = libelle(page.libelle);
+            const QString simple = cellule(page.num, titre, false);
+            const QString courante = cellule(page.num, titre, true);
+            m_cellules.append(Cellule{page.num, enLigne ? simple : ligne(simple), enLigne ? courante : ligne(courante)});
         }
     };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "studio/generation/PagesDesMenus.h"
+
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -28,6 +30,8 @@ public:
     };
 
     MenuPagesCategorie(const QString& libelleCategorie, const Reglages& reglages, Connexion& con);
+    // With the category's pages read beforehand (PagesDesMenus).
+    MenuPagesCategorie(const QVector<PageDeMenu>& pages, const Reglages& reglages, Connexion& con);
 
     // The menu with page `numPageCourante` marked as the current page (none when it is not listed).
     QString Pour(int32_t numPageCourante) const;

@@ -3,6 +3,7 @@
 #include "cells/GardePiece.h"
 #include "cells/ParametresExport.h"
 #include "cells/recherche/ResultatsRecherche.h"
+#include "platform/base/TexteAccess.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
@@ -14,7 +15,6 @@
 #include "studio/generation/HoteGeneration.h"
 #include "studio/generation/Marqueurs.h"
 #include "studio/generation/ReglesFond.h"
-#include "studio/generation/SousMenuPages.h"
 #include "studio/generation/SuiviGeneration.h"
 #include "studio/pages/WebCategorie.h"
 #include "studio/pages/WebMenu.h"
@@ -59,24 +59,17 @@ QString nomScript(const QString& nom)
     return nom + QStringLiteral(".php");
 }
 
-// Whether the text holds a place of a page menu ("MENUDETAILHOR" or "MENUDETAILVERT"), in one
-// reading: the markers of the menu's colours and size hold "MENUDETAIL" too.
-bool contientPlaceMenu(QStringView texte)
+// Whether the text holds a place of a page menu, "MENUDETAILHOR" or "MENUDETAILVERT".
+bool contientPlaceMenu(const TexteEnMorceaux& texte)
 {
-    constexpr QLatin1StringView place("MENUDETAIL");
-    for (qsizetype i = texte.indexOf(place); i >= 0; i = texte.indexOf(place, i + place.size())) {
-        const QStringView suite = texte.mid(i + place.size());
-        if (suite.startsWith(QLatin1StringView("HOR")) || suite.startsWith(QLatin1StringView("VERT")))
-            return true;
-    }
-    return false;
+    return texte.Contient(QStringLiteral("MENUDETAILHOR")) || texte.Contient(QStringLiteral("MENUDETAILVERT"));
 }
 
 // The frame's own markers: the number of the page it shows and the file its forms post to.
-void marqueursCadre(QString& texte, int32_t num, const QString& fichier)
+void marqueursCadre(TexteEnMorceaux& texte, int32_t num, const QString& fichier)
 {
-    Marqueurs::Remplacer(texte, {{QLatin1StringView("<ACTION>"), fichier},
-                                 {QLatin1StringView("<PAGECOURANT>"), QString::number(num)}});
+    texte.RemplacerMarqueurs({{QLatin1StringView("<ACTION>"), fichier},
+                              {QLatin1StringView("<PAGECOURANT>"), QString::number(num)}});
 }
 
 // A page of the pass opened on the project, its export shown in the progress window.
@@ -132,7 +125,7 @@ void PassePages::Categorie(const Recordset& categorie, WebMenu& menu)
 {
     const int32_t num = categorie.Entier("NumCategorie", 0);
     const WebSite& s = m_site;
-    m_cadreCategorie = cadreSite;
+    m_cadreCategorie = TexteEnMorceaux(cadreSite);
     const int32_t position = s.PositionMenuCategories;
     if (position >= 0 && position <= 2) {
         const QString type = s.TypBouton.isEmpty() ? QStringLiteral("Texte") : QStringLiteral("Bouton");
@@ -146,45 +139,57 @@ void PassePages::Categorie(const Recordset& categorie, WebMenu& menu)
                             s.imghautmenu, s.imgbasmenu, ouiNon(s.allvisible))
             : menu.ExporterStatique(orientation, type, num, centre, decalage, hauteur, s.CompCateg, 1,
                                     ouiNon(s.menugroupe), s.imghautmenu, s.imgbasmenu, ouiNon(s.allvisible));
-        m_cadreCategorie.replace(QStringLiteral("<MENUCATEGSITE>"), html);
-        m_cadreCategorie.replace(QStringLiteral("<IMGFONDCATEG>"),
-                                 s.ImageFondCateg.isEmpty()
-                                     ? QString()
-                                     : QStringLiteral("../img/") + ReglesFond::NomImgFondCateg(s));
-        m_cadreCategorie.replace(QStringLiteral("<LOGO>"), QString());
+        // The menu, a piece of its own, is put between two tags of the frame.
+        m_cadreCategorie = m_cadreCategorie.Inserer(QStringLiteral("<MENUCATEGSITE>"), TexteEnMorceaux(html));
+        m_cadreCategorie.Remplacer(QStringLiteral("<IMGFONDCATEG>"),
+                                   s.ImageFondCateg.isEmpty() ? QString()
+                                                              : QStringLiteral("../img/") + ReglesFond::NomImgFondCateg(s));
+        m_cadreCategorie.Retirer(QStringLiteral("<LOGO>"));
     }
-    m_cadrePopupCategorie = cadrePopup;
+    m_cadrePopupCategorie = TexteEnMorceaux(cadrePopup);
     if (m_mode == GenerationSite::Dynamique) {
-        m_cadreCategorie = Prologue(num) + m_cadreCategorie;
-        m_cadrePopupCategorie = Prologue(num) + cadrePopup;
+        TexteEnMorceaux cadre(Prologue(num));
+        cadre.Ajouter(m_cadreCategorie);
+        m_cadreCategorie = cadre;
+        m_cadrePopupCategorie = TexteEnMorceaux(Prologue(num) + cadrePopup);
     }
-    m_cadreCategorie.replace(QStringLiteral("<TAILLEMENUCATEG>"), QString::number(s.TailleMenuCategories));
-    m_cadreCategorie.replace(QStringLiteral("<COULEURMENUCATEG>"), WebStyle::ColorToHexa(s.CouleurMenuCategories));
-    m_cadreCategorie.replace(QStringLiteral("<TAILLEMENUDETAIL>"), QString::number(s.TailleMenuPages));
-    m_cadreCategorie.replace(QStringLiteral("<COULEURMENUDETAIL>"), WebStyle::ColorToHexa(s.CouleurMenuPages));
-    m_cadreCategorie.replace(QStringLiteral("<COULEURCASEMENUCATEG>"),
-                             s.ImageFondCateg.isEmpty() ? WebStyle::ColorToHexa(s.CouleurCaseMenuCategories) : QString());
-    m_cadreCategorie.replace(QStringLiteral("<COULEURCASEMENUDETAIL>"), WebStyle::ColorToHexa(s.CouleurCaseMenuPages));
+    m_cadreCategorie.Remplacer(QStringLiteral("<TAILLEMENUCATEG>"), QString::number(s.TailleMenuCategories));
+    m_cadreCategorie.Remplacer(QStringLiteral("<COULEURMENUCATEG>"), WebStyle::ColorToHexa(s.CouleurMenuCategories));
+    m_cadreCategorie.Remplacer(QStringLiteral("<TAILLEMENUDETAIL>"), QString::number(s.TailleMenuPages));
+    m_cadreCategorie.Remplacer(QStringLiteral("<COULEURMENUDETAIL>"), WebStyle::ColorToHexa(s.CouleurMenuPages));
+    m_cadreCategorie.Remplacer(QStringLiteral("<COULEURCASEMENUCATEG>"),
+                               s.ImageFondCateg.isEmpty() ? WebStyle::ColorToHexa(s.CouleurCaseMenuCategories) : QString());
+    m_cadreCategorie.Remplacer(QStringLiteral("<COULEURCASEMENUDETAIL>"), WebStyle::ColorToHexa(s.CouleurCaseMenuPages));
 }
 
 void PassePages::Pages(const Recordset& categorie)
 {
-    Recordset pages;
-    pages.Open(QStringLiteral("Select * from page where modifpage = true and typepage = ? order by PositionPage"), &m_con,
-               Recordset::LectureSeule, {categorie.Texte("Libellecategorie")});
-    const int32_t nombre = pages.RecordCount();
+    if (!m_aGenerer) {
+        // Every category's pages marked for generation, in one reading of the pages: read a
+        // category at a time, the table is read whole for each category.
+        m_aGenerer = std::make_unique<QHash<QString, QVector<PageAGenerer>>>();
+        Recordset pages;
+        pages.Open(QStringLiteral("Select NumPage, TypePage, AccesPage from page where modifpage = true and typepage is "
+                                  "not null order by PositionPage"),
+                   &m_con, Recordset::LectureSeule);
+        for (; !pages.Eof(); pages.MoveNext())
+            (*m_aGenerer)[TexteAccess::Replier(pages.Texte("TypePage"))].append(
+                {pages.Entier("NumPage", 0), pages.Texte("TypePage"), pages.Entier("AccesPage", 0)});
+    }
+    const QVector<PageAGenerer> pages = m_aGenerer->value(TexteAccess::Replier(categorie.Texte("Libellecategorie")));
+    const int32_t nombre = int32_t(pages.size());
     if (nombre > 0)
         m_hote.Definirnbpage(nombre);
     const int32_t maximum = m_hote.nbpage() > 0 ? m_hote.nbpage() : 1;
     m_hote.BarreDefilement(true, maximum, 0);
     m_hote.BarreStatut(false);
     int32_t valeur = 0;
-    for (; !pages.Eof(); pages.MoveNext()) {
+    for (const PageAGenerer& page : pages) {
         m_hote.BarreDefilement(true, maximum, ++valeur);
         if (m_mode == GenerationSite::Dynamique)
-            pageDynamique(categorie, pages);
+            pageDynamique(categorie, page);
         else
-            pageStatique(categorie, pages);
+            pageStatique(categorie, page);
     }
 }
 
@@ -202,8 +207,17 @@ QString PassePages::menuPages(int32_t num, const QString& typePage, const MenuPa
         + QLatin1Char('|') + QString::number(r.espacement);
     auto& menu = m_menus[cle];
     if (!menu)
-        menu = std::make_unique<MenuPagesCategorie>(typePage, r, m_con);
+        menu = std::make_unique<MenuPagesCategorie>(pagesDuMenu(typePage), r, m_con);
     return menu->Pour(num);
+}
+
+const QVector<PageDeMenu>& PassePages::pagesDuMenu(const QString& libelle) const
+{
+    if (!m_pagesDesMenus)
+        m_pagesDesMenus = std::make_unique<QHash<QString, QVector<PageDeMenu>>>(PagesDesMenus::LireToutes(m_con));
+    static const QVector<PageDeMenu> aucune;
+    const auto pages = m_pagesDesMenus->constFind(TexteAccess::Replier(libelle));
+    return pages == m_pagesDesMenus->constEnd() ? aucune : *pages;
 }
 
 const QVector<std::pair<int32_t, QString>>& PassePages::categoriesMenu() const
@@ -220,25 +234,28 @@ const QVector<std::pair<int32_t, QString>>& PassePages::categoriesMenu() const
 }
 
 // The pages of each category under its entry of a grouped category menu.
-void PassePages::sousMenus(QString& texte, int32_t num) const
+void PassePages::sousMenus(TexteEnMorceaux& texte, int32_t num) const
 {
-    if (!texte.contains(QStringLiteral("*SOUS_DETAIL_COLONNE")))
+    if (!texte.Contient(QStringLiteral("*SOUS_DETAIL_COLONNE")))
         return;
     const WebSite& s = m_site;
     for (const auto& [numCategorie, libelle] : categoriesMenu()) {
         const QString marque = QStringLiteral("*SOUS_DETAIL_COLONNE") + QString::number(numCategorie) + QLatin1Char('*');
-        if (texte.contains(marque))
-            texte.replace(marque, GenererSousMenuPages(num, libelle, QStringLiteral("VERT"), m_con,
-                                                                   s.TypBoutonDetail, s.CenterMenuPage,
-                                                                   s.DecalHauteurPage, s.HauteurPage, s.CompPages));
+        if (!texte.Contient(marque))
+            continue;
+        auto& sousMenu = m_sousMenus[numCategorie];
+        if (!sousMenu)
+            sousMenu = std::make_unique<SousMenuPagesCategorie>(pagesDuMenu(libelle), m_con, s.TypBoutonDetail,
+                                                                s.CenterMenuPage, s.DecalHauteurPage, s.HauteurPage);
+        texte.Remplacer(marque, sousMenu->Pour(num));
     }
 }
 
-void PassePages::marqueursPages(QString& texte, bool sansImageFond) const
+void PassePages::marqueursPages(TexteEnMorceaux& texte, bool sansImageFond) const
 {
     const WebSite& s = m_site;
-    Marqueurs::Remplacer(
-        texte, {{QLatin1StringView("<COULEURBORDURESITE>"), WebStyle::ColorToHexa(s.BordureCouleurSite)},
+    texte.RemplacerMarqueurs(
+        {{QLatin1StringView("<COULEURBORDURESITE>"), WebStyle::ColorToHexa(s.BordureCouleurSite)},
                 {QLatin1StringView("<TAILLEMENUDETAIL>"), QString::number(s.TailleMenuPages)},
                 {QLatin1StringView("<COULEURMENUDETAIL>"), WebStyle::ColorToHexa(s.CouleurMenuPages)},
                 {QLatin1StringView("<COULEURCASEMENUDETAIL>"),
@@ -248,7 +265,8 @@ void PassePages::marqueursPages(QString& texte, bool sansImageFond) const
                 {sansImageFond ? QLatin1StringView("<IMGFONDPAGES>") : QLatin1StringView(), QString()}});
 }
 
-void PassePages::menusDynamiques(QString& texte, int32_t num, const QString& typePage, bool groupes, bool centrer) const
+void PassePages::menusDynamiques(TexteEnMorceaux& texte, int32_t num, const QString& typePage, bool groupes,
+                                 bool centrer) const
 {
     const WebSite& s = m_site;
     const auto menu = [&](const char* orientation) {
@@ -257,39 +275,39 @@ void PassePages::menusDynamiques(QString& texte, int32_t num, const QString& typ
                           s.DecalHauteurPage, s.HauteurPage, false});
     };
     // A menu is built only for a place the frame has.
-    if ((!groupes || !s.menugroupe) && texte.contains(QStringLiteral("MENUDETAILHOR")))
-        texte.replace(QStringLiteral("MENUDETAILHOR"), menu("HOR"));
-    if (texte.contains(QStringLiteral("MENUDETAILVERT")))
-        texte.replace(QStringLiteral("MENUDETAILVERT"), menu("VERT"));
+    if ((!groupes || !s.menugroupe) && texte.Contient(QStringLiteral("MENUDETAILHOR")))
+        texte.Remplacer(QStringLiteral("MENUDETAILHOR"), menu("HOR"));
+    if (texte.Contient(QStringLiteral("MENUDETAILVERT")))
+        texte.Remplacer(QStringLiteral("MENUDETAILVERT"), menu("VERT"));
     if (groupes)
         sousMenus(texte, num);
     marqueursPages(texte);
 }
 
-void PassePages::fondMenusDynamique(QString& texte) const
+void PassePages::fondMenusDynamique(TexteEnMorceaux& texte) const
 {
     const WebSite& s = m_site;
     if (s.ImageFondPages.isEmpty()) {
-        texte.remove(QStringLiteral("MENUDETAILHOR"));
-        texte.remove(QStringLiteral("MENUDETAILVERT"));
+        texte.Retirer(QStringLiteral("MENUDETAILHOR"));
+        texte.Retirer(QStringLiteral("MENUDETAILVERT"));
         return;
     }
     const QString debut = QStringLiteral("<table background=\"../img/") + ReglesFond::NomImgFondPages(s);
     const QString taille = QString::number(s.TailleMenuPages);
     const QString fin = QStringLiteral(" cellpadding=\"0\" cellspacing=\"0\"><tr><td><br/></td></tr></table>");
     const bool t = s.TailleMenuPages > 0;
-    texte.replace(QStringLiteral("MENUDETAILHOR"),
-                  debut + (t ? QStringLiteral("\" height=\"") + taille + QStringLiteral("\" width=\"100%\"")
-                             : QStringLiteral("\" width=\"100%\" height=\"100%\""))
-                      + fin);
-    texte.replace(QStringLiteral("MENUDETAILVERT"),
-                  debut + (t ? QStringLiteral("\" width=\"") + taille + QStringLiteral("\" height=\"100%\"")
-                             : QStringLiteral("\" width=\"100%\" height=\"100%\""))
-                      + fin);
-    texte.remove(QStringLiteral("<IMGFONDPAGES>"));
+    texte.Remplacer(QStringLiteral("MENUDETAILHOR"),
+                    debut + (t ? QStringLiteral("\" height=\"") + taille + QStringLiteral("\" width=\"100%\"")
+                               : QStringLiteral("\" width=\"100%\" height=\"100%\""))
+                        + fin);
+    texte.Remplacer(QStringLiteral("MENUDETAILVERT"),
+                    debut + (t ? QStringLiteral("\" width=\"") + taille + QStringLiteral("\" height=\"100%\"")
+                               : QStringLiteral("\" width=\"100%\" height=\"100%\""))
+                        + fin);
+    texte.Retirer(QStringLiteral("<IMGFONDPAGES>"));
 }
 
-void PassePages::scripts(int32_t num, const QString& cadre, bool avecLignes, int32_t categorieMembres)
+void PassePages::scripts(int32_t num, const TexteEnMorceaux& cadre, bool avecLignes, int32_t categorieMembres)
 {
     Recordset cases;
     cases.Open(QStringLiteral("select Case.NumCase, Case.TypeObjetCase, Case.NumObjetCase, ligne.NumLigne, Numpage "
@@ -328,30 +346,30 @@ void PassePages::scripts(int32_t num, const QString& cadre, bool avecLignes, int
             ecrire(fichier, categorieMembres == -1 ? script : GardeMembres::Code(categorieMembres, 1) + script);
             continue;
         }
-        QString texte = QString(cadre).replace(QStringLiteral("<PAGES>"), script);
+        TexteEnMorceaux texte = cadre.Inserer(QStringLiteral("<PAGES>"), TexteEnMorceaux(script));
         Recordset page;
         page.Open(QStringLiteral("Select TypePage from Page where NumPage = ?"), &m_con, Recordset::LectureSeule, {num});
         menusDynamiques(texte, num, page.Texte("TypePage"), false, m_site.PositionMenuPages != 0);
         marqueursCadre(texte, num, fichier);
-        ecrire(fichier, texte);
+        ecrire(fichier, texte.Texte());
     }
 }
 
-void PassePages::pageDynamique(const Recordset& categorie, const Recordset& ligne)
+void PassePages::pageDynamique(const Recordset& categorie, const PageAGenerer& ligne)
 {
     InfoProjet& projet = m_hote.Projet();
-    const int32_t n = ligne.Entier("NumPage", 0);
-    const QString typePage = ligne.Texte("TypePage");
+    const int32_t n = ligne.num;
+    const QString& typePage = ligne.typePage;
     const QString num = QString::number(n);
     webpage page;
     ouvrirPage(page, n, m_con, m_hote.ConVezuzIde());
 
-    const bool membres = categorie.OuiNon("ControleAccesCategorie", false) && ligne.Entier("AccesPage", 0) == 1;
+    const bool membres = categorie.OuiNon("ControleAccesCategorie", false) && ligne.acces == 1;
     // Every file written for a members-only page besides its frames is guarded: the bodies here,
     // the lines by the page's export, which reads the category from the page.
     page.CategorieMembres = membres ? categorie.Entier("NumCategorie", 0) : -1;
     const QString garde = GardePiece::Code() + (membres ? GardeMembres::Code(page.CategorieMembres, 1) : QString());
-    QString cadre;
+    TexteEnMorceaux cadre;
     if (membres) {
         WebCategorie acces;
         acces.Ouvrir(categorie.Entier("NumCategorie", 0), &m_con, false);
@@ -359,7 +377,7 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
         code.replace(QStringLiteral("<ACTION>"), num + QStringLiteral(".php"));
         // A category without a text style leaves its marker: no class then.
         code.replace(QStringLiteral("<STYLETEXTE>"), QString());
-        cadre = QString(m_cadreCategorie).replace(QStringLiteral("<PAGES>"), code);
+        cadre = m_cadreCategorie.Inserer(QStringLiteral("<PAGES>"), TexteEnMorceaux(code));
     } else {
         cadre = page.PagePopup ? m_cadrePopupCategorie : m_cadreCategorie;
     }
@@ -368,7 +386,7 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
     // scripts go first on the page's first frame, told whether the page has lines.
     const auto ecrirePage = [&](const QString& contenu, const QString& fichier, const QString& inclus,
                                 const QString& corps, bool premiere, bool avecLignes) {
-        QString texte = QString(cadre).replace(QStringLiteral("<PAGES>"), contenu);
+        TexteEnMorceaux texte = cadre.Inserer(QStringLiteral("<PAGES>"), TexteEnMorceaux(contenu));
         if (typePage != AutresPages)
             menusDynamiques(texte, n, typePage, true, m_site.CenterMenuPage);
         // The category menu's markers are filled on every page, "Autres pages" included.
@@ -377,7 +395,7 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
         if (premiere)
             scripts(n, cadre, avecLignes, page.CategorieMembres);
         marqueursCadre(texte, n, fichier);
-        ecrire(fichier, texte);
+        ecrire(fichier, texte.Texte());
         ecrire(inclus, garde + corps);
     };
 
@@ -428,20 +446,20 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
     page.Enregistrer(bouton);
 }
 
-void PassePages::menusStatiques(QString& texte, int32_t num, const QString& typePage, bool sousPage) const
+void PassePages::menusStatiques(TexteEnMorceaux& texte, int32_t num, const QString& typePage, bool sousPage) const
 {
     const WebSite& s = m_site;
     const bool places = contientPlaceMenu(texte);
     bool sansImageFond = false;
     if (typePage != AutresPages) {
         // A menu is built only for a place the frame has.
-        if (places && texte.contains(QStringLiteral("MENUDETAILHOR")))
-            texte.replace(QStringLiteral("MENUDETAILHOR"),
+        if (places && texte.Contient(QStringLiteral("MENUDETAILHOR")))
+            texte.Remplacer(QStringLiteral("MENUDETAILHOR"),
                           menuPages(num, typePage,
                                     {MenuPagesCategorie::Operation::Statique, QStringLiteral("HOR"), s.TypBoutonDetail,
                                      s.CenterMenuPage, s.DecalHauteurPage, 0, s.menugroupe}));
-        if (places && texte.contains(QStringLiteral("MENUDETAILVERT")))
-            texte.replace(QStringLiteral("MENUDETAILVERT"),
+        if (places && texte.Contient(QStringLiteral("MENUDETAILVERT")))
+            texte.Remplacer(QStringLiteral("MENUDETAILVERT"),
                           menuPages(num, typePage,
                                     {MenuPagesCategorie::Operation::Statique, QStringLiteral("VERT"), s.TypBoutonDetail,
                                      s.CenterMenuPage, s.DecalHauteurPage, s.HauteurPage, s.menugroupe}));
@@ -453,8 +471,8 @@ void PassePages::menusStatiques(QString& texte, int32_t num, const QString& type
         const QString fin = QStringLiteral(" cellpadding=\"0\" cellspacing=\"0\"><tr><td><br/></td></tr></table>");
         const QString horizontal = debut + QStringLiteral("\" width=\"100%\"") + hauteur + fin;
         if (places) {
-            texte.replace(QStringLiteral("MENUDETAILHOR"), horizontal);
-            texte.replace(QStringLiteral("MENUDETAILVERT"),
+            texte.Remplacer(QStringLiteral("MENUDETAILHOR"), horizontal);
+            texte.Remplacer(QStringLiteral("MENUDETAILVERT"),
                           s.TailleMenuPages > 0
                               ? debut + QStringLiteral("\" width=\"") + QString::number(s.TailleMenuPages) + QLatin1Char('"')
                                   + hauteur + fin
@@ -465,24 +483,24 @@ void PassePages::menusStatiques(QString& texte, int32_t num, const QString& type
     marqueursPages(texte, sansImageFond);
     // Places of menus the frame has no menu for.
     if (places && contientPlaceMenu(texte)) {
-        texte.remove(QStringLiteral("MENUDETAILHOR"));
-        texte.remove(QStringLiteral("MENUDETAILVERT"));
+        texte.Retirer(QStringLiteral("MENUDETAILHOR"));
+        texte.Retirer(QStringLiteral("MENUDETAILVERT"));
     }
 }
 
-void PassePages::pageStatique(const Recordset& categorie, const Recordset& ligne)
+void PassePages::pageStatique(const Recordset& categorie, const PageAGenerer& ligne)
 {
     InfoProjet& projet = m_hote.Projet();
     const QString extension = m_mode == GenerationSite::StatiqueSsi ? QStringLiteral(".shtml") : QStringLiteral(".html");
-    const int32_t n = ligne.Entier("NumPage", 0);
+    const int32_t n = ligne.num;
     const QString num = QString::number(n);
-    const QString typePage = ligne.Texte("TypePage");
+    const QString& typePage = ligne.typePage;
     webpage page;
     ouvrirPage(page, n, m_con, m_hote.ConVezuzIde());
-    if (categorie.OuiNon("ControleAccesCategorie", false) && ligne.Entier("AccesPage", 0) == 1)
+    if (categorie.OuiNon("ControleAccesCategorie", false) && ligne.acces == 1)
         pagesMembresStatiques = true;
     const bool nonDispo = page.NomPage == NonDispo;
-    const QString& cadre = page.PagePopup ? m_cadrePopupCategorie : m_cadreCategorie;
+    const TexteEnMorceaux& cadre = page.PagePopup ? m_cadrePopupCategorie : m_cadreCategorie;
 
     for (int32_t k = 1;; ++k) {
         const QString debut = DebutTable(page, QStringLiteral("../img/"));
@@ -503,10 +521,10 @@ void PassePages::pageStatique(const Recordset& categorie, const Recordset& ligne
         const QString contenu = fermeture
             ? debut + LigneVide + (page.PagePopup ? redimension(page) : QString())
             : debut + corps + QStringLiteral("</table>");
-        QString texte = QString(cadre).replace(QStringLiteral("<PAGES>"), contenu);
+        TexteEnMorceaux texte = cadre.Inserer(QStringLiteral("<PAGES>"), TexteEnMorceaux(contenu));
         menusStatiques(texte, n, typePage, !fermeture);
         marqueursCadre(texte, n, fichier);
-        ecrire(fichier, texte);
+        ecrire(fichier, texte.Texte());
         if (fermeture)
             break;
     }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "studio/generation/MenuPagesCategorie.h"
+#include "studio/generation/SousMenuPagesCategorie.h"
+#include "studio/generation/TexteEnMorceaux.h"
+#include "studio/pages/AccueilsCategories.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -24,7 +28,9 @@ class webpage;
 // folder: dynamic frames and _inc.php bodies with the cells' server scripts, static pages, or
 // .shtml pages that include their lines' files. A dynamic members-only page's frames hold the
 // category's access code and its other files start with GardeMembres' guard. Each pass closes
-// the page table it opens.
+// the page table it opens. A page's text is filled in pieces (TexteEnMorceaux), the category
+// menu a piece of its own: a page costs what its own parts cost, however many categories the
+// menu lists; each category's page menu and sub-menu are read once a pass.
 class PassePages
 {
 public:
@@ -38,7 +44,9 @@ public:
 
     // The frames of the current category row.
     void Categorie(const Recordset& categorie, WebMenu& menu);
-    // Writes the category's pages marked for generation and saves each page.
+    // Writes the category's pages marked for generation and saves each page. The pages marked
+    // are read for all the categories at the first one: a pass saves its pages unchanged, it
+    // marks no other.
     void Pages(const Recordset& categorie);
 
     // The PHP prologue of a dynamic category's pages.
@@ -49,29 +57,46 @@ public:
     static QString DebutTable(const webpage& page, const QString& img);
 
 private:
-    void pageDynamique(const Recordset& categorie, const Recordset& ligne);
-    void pageStatique(const Recordset& categorie, const Recordset& ligne);
-    void menusDynamiques(QString& texte, int32_t num, const QString& typePage, bool groupes, bool centrer) const;
-    void menusStatiques(QString& texte, int32_t num, const QString& typePage, bool sousPage) const;
+    // A page marked for generation, as the pass reads it.
+    struct PageAGenerer {
+        int32_t num;
+        QString typePage;
+        int32_t acces; // AccesPage
+    };
+
+    void pageDynamique(const Recordset& categorie, const PageAGenerer& ligne);
+    void pageStatique(const Recordset& categorie, const PageAGenerer& ligne);
+    void menusDynamiques(TexteEnMorceaux& texte, int32_t num, const QString& typePage, bool groupes, bool centrer) const;
+    void menusStatiques(TexteEnMorceaux& texte, int32_t num, const QString& typePage, bool sousPage) const;
     // Fills the page menu's markers; with `sansImageFond`, takes out the menu's background place too.
-    void marqueursPages(QString& texte, bool sansImageFond = false) const;
-    void fondMenusDynamique(QString& texte) const;
-    void scripts(int32_t num, const QString& cadre, bool avecLignes, int32_t categorieMembres);
+    void marqueursPages(TexteEnMorceaux& texte, bool sansImageFond = false) const;
+    void fondMenusDynamique(TexteEnMorceaux& texte) const;
+    void scripts(int32_t num, const TexteEnMorceaux& cadre, bool avecLignes, int32_t categorieMembres);
     void ecrire(const QString& nom, const QString& texte);
     // A category's page menu with page `num` marked; each menu is read once a pass.
     QString menuPages(int32_t num, const QString& typePage, const MenuPagesCategorie::Reglages& reglages) const;
     // The categories shown in the category menu (number, label), read once a pass.
     const QVector<std::pair<int32_t, QString>>& categoriesMenu() const;
-    void sousMenus(QString& texte, int32_t num) const;
+    // The pages that the menus of category `libelle` list; every category's read at once, once a pass.
+    const QVector<PageDeMenu>& pagesDuMenu(const QString& libelle) const;
+    void sousMenus(TexteEnMorceaux& texte, int32_t num) const;
 
+    // The categories' home pages, which every category's menu names, read once a pass.
+    AccueilsCategories m_accueils;
     HoteGeneration& m_hote;
     Connexion& m_con;
     const WebSite& m_site;
     int32_t m_mode;
     QString m_pages;
     ExportMetaBase* m_meta;
-    QString m_cadreCategorie;
-    QString m_cadrePopupCategorie;
+    TexteEnMorceaux m_cadreCategorie;
+    TexteEnMorceaux m_cadrePopupCategorie;
     mutable std::map<QString, std::unique_ptr<MenuPagesCategorie>> m_menus;
+    // Each category's sub-menu of a grouped category menu, by category number.
+    mutable std::map<int32_t, std::unique_ptr<SousMenuPagesCategorie>> m_sousMenus;
     mutable std::unique_ptr<QVector<std::pair<int32_t, QString>>> m_categoriesMenu;
+    mutable std::unique_ptr<QHash<QString, QVector<PageDeMenu>>> m_pagesDesMenus;
+    // The pages marked for generation by category (its label folded as the database compares
+    // it), in their order, read at the pass's first category.
+    std::unique_ptr<QHash<QString, QVector<PageAGenerer>>> m_aGenerer;
 };

@@ -8,6 +8,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Settings.h"
+#include "studio/pages/AccueilsCategories.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
@@ -230,12 +231,12 @@ bool MenuCategoriesHtml::lireEntree(Variante variante, const Parametres& p, cons
     // category that has none, even one with an outside address.
     QString numPage;
     if (variante != Variante::Apercu) {
-        Recordset page;
-        page.Open(QStringLiteral("Select * from page where typepage = ? and left$(Nompage,1) = '$'"), &m_connexion,
-                  Recordset::LectureSeule, {libelle});
-        if (page.Eof())
+        AccueilsCategories* accueils = AccueilsCategories::Courants();
+        const std::optional<int32_t> accueil =
+            accueils ? accueils->Accueil(m_connexion, libelle) : AccueilsCategories::Lire(m_connexion, libelle);
+        if (!accueil)
             return false;
-        numPage = QString::number(page.Entier("NumPage", 0));
+        numPage = QString::number(*accueil);
     }
 
     const QString url = categorie.Texte("url");

@@ -1,5 +1,6 @@
 #include "studio/pages/PlacesStables.h"
 
+#include "platform/base/TexteAccess.h"
 #include "platform/db/Recordset.h"
 
 namespace {
@@ -43,17 +44,26 @@ bool PlacesStables::NumerotationInutile(Connexion* connexion, int32_t numpage, i
 
 bool PlacesStables::enOrdre(Connexion* connexion, const QString& categorie)
 {
-    const QString cle = QString::number(quintptr(connexion)) + QLatin1Char('|') + categorie.toCaseFolded();
-    const auto trouve = m_enOrdre.constFind(cle);
-    if (trouve != m_enOrdre.constEnd())
-        return trouve.value();
-    // The pages the numbering takes, in its order.
+    const auto lues = m_enOrdre.constFind(connexion);
+    if (lues != m_enOrdre.constEnd())
+        return lues->value(TexteAccess::Replier(categorie), true);
+    // Every category's numbering, found in one reading of the pages in the numbering's order: the
+    // table read a category at a time is read whole for each category.
+    QHash<QString, bool>& categories = m_enOrdre[connexion];
+    QHash<QString, int32_t> attendues;
     Recordset rs;
-    rs.Open(QStringLiteral("Select PositionPage from Page where TypePage = ? and PositionPage > 0 Order By Positionpage"),
-            connexion, Recordset::LectureSeule, {categorie});
-    bool suite = true;
-    for (int32_t attendue = 1; suite && !rs.Eof(); ++attendue, rs.MoveNext())
-        suite = rs.Entier("PositionPage", 0) == attendue;
-    m_enOrdre.insert(cle, suite);
-    return suite;
+    rs.Open(QStringLiteral("Select TypePage, PositionPage from Page where TypePage is not null and PositionPage > 0 "
+                           "Order By Positionpage"),
+            connexion, Recordset::LectureSeule);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString c = TexteAccess::Replier(rs.Texte("TypePage"));
+        const int32_t attendue = ++attendues[c];
+        auto suite = categories.find(c);
+        if (suite == categories.end())
+            suite = categories.insert(c, true);
+        if (rs.Entier("PositionPage", 0) != attendue)
+            suite.value() = false;
+    }
+    // A category without a numbered page is in order.
+    return categories.value(TexteAccess::Replier(categorie), true);
 }

@@ -9,8 +9,9 @@ class Connexion;
 // While one lives on the current thread, a page saved in the category and at the place it was
 // read from leaves the category's other pages unread when the category was found numbered
 // 1, 2, 3 ... once in the scope: numbering them again would change nothing. A run that saves
-// every page it writes, in place (the generation), reads each category once instead of once a
-// page. Pages are expected to change places only through webpage::Enregistrer meanwhile.
+// every page it writes, in place (the generation), reads the places of all the pages once instead
+// of a category once a page. Pages are expected to change places only through
+// webpage::Enregistrer meanwhile.
 class PlacesStables
 {
 public:
@@ -35,6 +36,8 @@ private:
         QString categorie;
     };
     QHash<int32_t, Place> m_lues;
-    QHash<QString, bool> m_enOrdre;
+    // By connection, whether each category (its label folded as the database compares it) is
+    // numbered without a gap; a connection is read whole at once.
+    QHash<Connexion*, QHash<QString, bool>> m_enOrdre;
     PlacesStables* m_precedentes;
 };

@@ -260,6 +260,21 @@ QList<QWidget*> Enfants(QWidget* widget)
     }
     return enfants;
 }
+
+// The end of a path that a box shows from its end: its last name with the separator before it
+// and any after it ("/Projets OrvaneStudio/"); empty when the text is not an absolute path.
+QString finDeChemin(const QString& texte)
+{
+    static const QRegularExpression absolu(QStringLiteral(R"(^(/|\\\\|[A-Za-z]:[\\/]))"));
+    if (!absolu.match(texte).hasMatch())
+        return QString();
+    qsizetype fin = texte.size();
+    while (fin > 0 && (texte.at(fin - 1) == u'/' || texte.at(fin - 1) == u'\\'))
+        --fin;
+    const qsizetype separateur = std::max(texte.lastIndexOf(u'/', fin - 1), texte.lastIndexOf(u'\\', fin - 1));
+    return separateur < 0 ? QString() : texte.mid(separateur);
+}
+
 } // namespace
 
 QString AuditDisposition::Decrire(const QWidget* controle)
@@ -697,7 +712,9 @@ void AuditDisposition::verifierListe(QComboBox* liste)
 }
 
 // A box the user only reads shows its whole text, or at least its beginning: a name cut to its
-// end ("e_titreligne") reads as another name.
+// end ("e_titreligne") reads as another name. A path is read from its end, the folder or the
+// file it names: shown from its end, it shows that last name whole, however long the folders
+// above it (a machine's temporary folder, a user's home) make it.
 void AuditDisposition::verifierBoite(QLineEdit* boite)
 {
     if (!boite->isReadOnly() || boite->text().isEmpty() || boite->echoMode() != QLineEdit::Normal)
@@ -705,11 +722,14 @@ void AuditDisposition::verifierBoite(QLineEdit* boite)
     const QMargins marges = boite->textMargins();
     const int cadre = boite->hasFrame() ? boite->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boite) : 0;
     const int place = boite->width() - 2 * cadre - 4 - marges.left() - marges.right();
-    const int besoin = QFontMetrics(boite->font()).horizontalAdvance(boite->text());
-    if (besoin > place && boite->cursorPosition() > 0)
-        signaler(boite, QStringLiteral("shows the end of its text only: %1 pixels needed, it has %2")
-                            .arg(besoin)
-                            .arg(place));
+    const QFontMetrics fm(boite->font());
+    const int besoin = fm.horizontalAdvance(boite->text());
+    if (besoin <= place || boite->cursorPosition() == 0)
+        return;
+    const QString fin = finDeChemin(boite->text());
+    if (!fin.isEmpty() && fm.horizontalAdvance(fin) <= place)
+        return;
+    signaler(boite, QStringLiteral("shows the end of its text only: %1 pixels needed, it has %2").arg(besoin).arg(place));
 }
 
 // What the user reads on a control must be words, and a button must show something.

@@ -16,8 +16,8 @@ class QWidget;
 // unless one is a frame that holds the other (which then must keep clear of the frame's title and
 // controls); no text is wider or taller than the rectangle it is drawn in (captions of labels,
 // buttons, check boxes, options, group boxes and tabs, each item of a drop-down list in the list's
-// field, the text of a read-only box, the window's title in the title bar the window manager
-// draws); no caption shows a name of the code instead of words ("ObjetLibre", "e_titreligne", a
+// field, the text of a read-only box (of a path shown from its end, the last name), the window's
+// title in the title bar the window manager draws); no caption shows a name of the code instead of words ("ObjetLibre", "e_titreligne", a
 // kind string) nor a word without its accents ("Etat", "Apercu", "A tout moment"), nor two spaces
 // in a row, "!" or "?" glued to their word, a choice in Title Case ("Champ de Saisie") or a title
 // ending on a linking word ("... pour"), nor what the French proofreader finds (a space that may

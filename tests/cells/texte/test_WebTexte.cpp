@@ -275,6 +275,26 @@ TEST(WebTexteConvertHtml, RetireLaEnveloppeDuDocument)
 
 // --- Enregistrer -------------------------------------------------------------------------------
 
+// TailleObjet reads the body again only when its file has changed since the text read it: a file
+// replaced by one of the same size, then one of another size, is read each time.
+TEST_F(WebTexteTest, TailleObjetRelitUnCorpsChangeDepuisSaLecture)
+{
+    ajouterTexte(4);
+    FichierTexte::Ecrire(fichier(QStringLiteral("4.html")), QStringLiteral("<p>un</p>"));
+    WebTexte texte;
+    texte.Ouvrir(4, con());
+    ASSERT_EQ(texte.ContenuRTF, QStringLiteral("<p>un</p>"));
+    EXPECT_EQ(texte.TailleObjet(), 9);
+
+    for (const QString& corps : {QStringLiteral("<p>de</p>"), QStringLiteral("<p>trois</p>")}) {
+        FichierTexte::Ecrire(fichier(QStringLiteral("4.html")), corps);
+        EXPECT_EQ(texte.TailleObjet(), corps.size());
+        EXPECT_EQ(texte.ContenuRTF, corps);
+    }
+    QFile::remove(fichier(QStringLiteral("4.html")));
+    EXPECT_EQ(texte.TailleObjet(), 12) << "a body gone keeps the one held";
+}
+
 TEST_F(WebTexteTest, EnregistrerEcritLeCorpsEtLaLigne)
 {
     base.Con().Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, TexteBrut, autrelien, TexteLienPage, "

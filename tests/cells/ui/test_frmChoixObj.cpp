@@ -275,6 +275,22 @@ TEST_F(ChoixObjTest, UneBrancheSeLitUneFois)
                                                   "case_1043_Tableau_12 | (Tableau) Sous-table | tableau"}));
 }
 
+// The objects a read finds go into the tree at once, not an item at a time: the view is told
+// once for the whole branch.
+TEST_F(ChoixObjTest, UneBrancheLueEntreDansLArbreEnUneFois)
+{
+    Tessera c = cellule("Image", 1);
+    frmChoixObj f;
+    f.Preparer(c);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    int insertions = 0;
+    QObject::connect(f.ArbreObjet->model(), &QAbstractItemModel::rowsInserted, &f, [&] { ++insertions; });
+    developper(f, "autres");
+    EXPECT_EQ(enfants(f, "autres"), AutresImage);
+    EXPECT_EQ(insertions, 1);
+}
+
 // Clicks on the tree and the buttons fill and check the two result boxes.
 TEST_F(ChoixObjTest, ClicsEtBoutons)
 {

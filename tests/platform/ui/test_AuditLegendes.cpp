@@ -1,10 +1,12 @@
 // The layout audit on the captions themselves: a word written without its accents, a tab with no
 // title and a column heading wider than its column are faults; the same window written right,
-// its columns wide enough, passes.
+// its columns wide enough, passes. A read-only box showing the end of a name is a fault, one
+// showing the end of a path is not while it shows the path's last name whole.
 #include "tests/usage/AuditDisposition.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -175,6 +177,41 @@ TEST(AuditLegendes, FlagsTitlesCoveredStretchedSpinBoxesLooseArrowsAndFieldsOutO
 
     Fenetre juste(true);
     EXPECT_EQ(juste.defauts(), QString());
+}
+
+// A box that shows the end of its text (its cursor there, as setText leaves it): a path is read
+// from its end, so the folders above its last name may be as long as a machine's make them; a
+// name is not, nor a path whose last name does not fit.
+TEST(AuditLegendes, ReadsAPathShownFromItsEndByItsLastNameWhateverTheFoldersAbove)
+{
+    const struct {
+        const char* texte;
+        int largeur;
+        bool coupee;
+    } cas[] = {
+        {"/tmp/o-NhTEUg/Orvane Studio-KwBVGa/Projets OrvaneStudio/", 240, false},
+        // The same with a temporary folder ten characters longer.
+        {"/tmp/abcdefghi/o-NhTEUg/Orvane Studio-KwBVGa/Projets OrvaneStudio/", 240, false},
+        {"C:\\Documents and Settings\\Martin\\Mes documents\\Projets", 240, false},
+        {"e_titreligne_de_la_page_des_produits_du_site", 120, true},
+        {"/tmp/o-NhTEUg/Les projets de la boulangerie Martin et de ses amis", 240, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        QWidget fenetre;
+        fenetre.setWindowTitle(QStringLiteral("Fenêtre"));
+        fenetre.resize(300, 60);
+        auto* boite = new QLineEdit(&fenetre);
+        boite->setReadOnly(true);
+        boite->setGeometry(10, 10, c.largeur, 24);
+        boite->setText(QString::fromUtf8(c.texte));
+        fenetre.show();
+        ASSERT_GT(QFontMetrics(boite->font()).horizontalAdvance(boite->text()), c.largeur);
+        AuditDisposition audit(QStringLiteral("essai"));
+        audit.Verifier(&fenetre);
+        EXPECT_EQ(audit.Rapport().contains(QStringLiteral("shows the end of its text only")), c.coupee)
+            << audit.Rapport().toStdString();
+    }
 }
 
 } // namespace

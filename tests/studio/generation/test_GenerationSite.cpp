@@ -344,6 +344,37 @@ TEST_F(GenerationSiteTest, ARunFlushesOnceListsTheDataFolderOnceAndReadsNoCatego
     }
 }
 
+// However many categories the site has, a run reads the pages that the menus list, the
+// categories' home pages and the pages' places once: neither each category's menu nor each page's
+// sub-menus of a grouped category menu read them again, in every mode.
+TEST_F(GenerationSiteTest, ARunReadsTheMenusPagesHomePagesAndPlacesOnceWhateverTheCategories)
+{
+    site.menugroupe = true;
+    site.Enregistrer();
+    const auto lectures = [this](const QString& option) {
+        InstructionsDeTest instructions(con);
+        generer(option);
+        const auto fois = [&](const char* motif) {
+            return instructions.Comptant(QRegularExpression(QString::fromLatin1(motif),
+                                                            QRegularExpression::CaseInsensitiveOption));
+        };
+        return QList<int>{fois(R"((where|and)\s+VisibleMenuPage)"), fois(R"(Nompage\s*,\s*1)"),
+                          fois(R"(PositionPage\s*>\s*0)")};
+    };
+    for (const QString& option : {QStringLiteral("Statique"), QStringLiteral("Dynamique")}) {
+        SCOPED_TRACE(option.toStdString());
+        const QList<int> quatre = lectures(option);
+        for (int c = 10; c <= 13; ++c) {
+            const QString libelle = QStringLiteral("Rubrique %1 %2").arg(option).arg(c);
+            categorie(c + (option == QLatin1String("Dynamique") ? 10 : 0), libelle, true, false);
+            page(100 * c + (option == QLatin1String("Dynamique") ? 1000 : 0), QLatin1Char('$') + libelle, libelle);
+            page(100 * c + (option == QLatin1String("Dynamique") ? 1001 : 1), QStringLiteral("Page"), libelle);
+        }
+        EXPECT_EQ(lectures(option), quatre);
+        EXPECT_EQ(quatre, (QList<int>{1, 1, 1}));
+    }
+}
+
 // Each page written is saved back as Ouvrir read it: the columns it read as their defaults (a
 // Null, a yes stored 1, an empty alignment) are stored in full; a second run leaves the rows as
 // they are.
