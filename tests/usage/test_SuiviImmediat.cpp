@@ -15,6 +15,7 @@
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/NavigateurDeTest.h"
+#include "tests/support/VueArbre.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
 
@@ -30,18 +31,7 @@ namespace
 class SuiviImmediatTest : public StudioReelTest
 {
 protected:
-    // What the user sees of the tree: each node's key, "+" when expanded, "@" for the selected
-    // node and "#" for the commands' target.
-    QStringList VueArbre()
-    {
-        frmPrincipal& f = Fenetre();
-        QStringList vue;
-        for (QTreeWidgetItemIterator it(f.TreeGeneral); *it; ++it)
-            vue << frmPrincipal::CleNoeud(*it) + ((*it)->isExpanded() ? QStringLiteral("+") : QString())
-                    + (*it == f.TreeGeneral->currentItem() ? QStringLiteral("@") : QString())
-                    + (*it == f.NodeSel ? QStringLiteral("#") : QString());
-        return vue;
-    }
+    QStringList VueArbre() { return ::VueArbre(Fenetre()); }
 
     // The arrow of the node of that key clicked with the real mouse, to open or fold it.
     void CliquerFleche(const QString& cle)

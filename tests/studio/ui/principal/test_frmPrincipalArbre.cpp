@@ -14,6 +14,7 @@
 #include "studio/pages/webpage.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/ProjetArbreDeTest.h"
+#include "tests/support/VueArbre.h"
 
 #include <QDir>
 #include <functional>
@@ -341,18 +342,6 @@ TEST_F(ArbrePrincipalTest, NodeClickLoadsTheNodeAndSwitchesTabAndLinks)
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
-// What the user sees of the tree: each node's key, "+" when expanded, "@" for the selected node
-// and "#" for the commands' target.
-QStringList vueArbre(const frmPrincipal& f)
-{
-    QStringList vue;
-    for (QTreeWidgetItemIterator it(f.TreeGeneral); *it; ++it)
-        vue << frmPrincipal::CleNoeud(*it) + ((*it)->isExpanded() ? QStringLiteral("+") : QString())
-                + (*it == f.TreeGeneral->currentItem() ? QStringLiteral("@") : QString())
-                + (*it == f.NodeSel ? QStringLiteral("#") : QString());
-    return vue;
-}
-
 // The commands that rebuild the tree leave it as the user had it: a change of generation mode
 // keeps every node open or folded and the page shown selected, also after the arrow of another
 // page was clicked to show its lines; a page added from a category's menu is selected and shown
@@ -383,7 +372,7 @@ TEST_F(ArbrePrincipalTest, CommandsThatRebuildTheTreeKeepTheUsersViewOrShowTheNo
     const QRect page1 = rangee("pa2");
     QTest::mouseClick(zone, Qt::LeftButton, {}, QPoint(page1.left() - f.TreeGeneral->indentation() / 2, page1.center().y()));
     ASSERT_TRUE(f.NoeudParCle(QStringLiteral("pa2"))->isExpanded());
-    const QStringList vue = vueArbre(f);
+    const QStringList vue = VueArbre(f);
     EXPECT_TRUE(vue.contains(QStringLiteral("pa3+@#"))) << vue.join(u' ').toStdString();
     panneaux.Appels.clear();
 
@@ -391,7 +380,7 @@ TEST_F(ArbrePrincipalTest, CommandsThatRebuildTheTreeKeepTheUsersViewOrShowTheNo
     RegenerationSite::mnu_dynamique_Click();
     QCoreApplication::processEvents();
     EXPECT_EQ(f.NoeudParCle(QStringLiteral("pa2"))->text(0), QStringLiteral("Page 1 *"));
-    EXPECT_EQ(vueArbre(f), vue);
+    EXPECT_EQ(VueArbre(f), vue);
     EXPECT_EQ(f.Page()->numpage, 3);
     EXPECT_EQ(panneaux.Appels, QStringList());
 
@@ -408,7 +397,7 @@ TEST_F(ArbrePrincipalTest, CommandsThatRebuildTheTreeKeepTheUsersViewOrShowTheNo
     attendue.replaceInStrings(QStringLiteral("@#"), QString());
     attendue[attendue.indexOf(QStringLiteral("tyBlog"))] = QStringLiteral("tyBlog+");
     attendue.insert(attendue.indexOf(QStringLiteral("tyBlog+")) + 1, QStringLiteral("pa%1+@#").arg(nouvelle));
-    EXPECT_EQ(vueArbre(f), attendue);
+    EXPECT_EQ(VueArbre(f), attendue);
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
