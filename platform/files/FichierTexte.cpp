@@ -206,15 +206,15 @@ QStringList FichierTexte::Lignes(const QString& texte)
 
 namespace {
 
-// The bytes of a regular file read with the system's own calls, which cost less than a QFile
-// for the many small files of a generation; none when the file does not open so.
 FichierTexte::Etat etatDe(const struct stat& etat)
 {
     return {qint64(etat.st_size), qint64(etat.st_mtim.tv_sec) * 1'000'000'000 + etat.st_mtim.tv_nsec,
             quint64(etat.st_ino)};
 }
 
-// `lu`, when given, takes the file's state when the bytes read are the whole file of that state.
+// The bytes of a regular file read with the system's own calls, which cost less than a QFile
+// for the many small files of a generation; none when the file does not open so. `lu`, when
+// given, takes the file's state when the bytes read are the whole file of that state.
 std::optional<QByteArray> lireFichierOrdinaire(const QString& chemin, FichierTexte::Etat* lu = nullptr)
 {
     const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);

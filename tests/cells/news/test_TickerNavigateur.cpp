@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QWebEngineView>
 #include <QtTest/QTest>
+#include <functional>
 
 namespace {
 
@@ -54,16 +55,19 @@ protected:
                                   "t: h ? document.getElementById(h).offsetTop : 0}); }, 20); true");
     }
 
-    QJsonArray Releves(int auMoins)
+    // The samples taken so far, once `assez` finds in them what the test waits for: the
+    // animation's pace follows the machine's load, so the test waits for what it must see rather
+    // than for a number of samples.
+    QJsonArray Releves(const std::function<bool(const QJsonArray&)>& assez)
     {
         QJsonArray releves;
         (void)QTest::qWaitFor(
             [&] {
                 releves = QJsonDocument::fromJson(ResultatScript(vue.get(), "JSON.stringify(releves)").toString().toUtf8())
                               .array();
-                return releves.size() >= auMoins;
+                return assez(releves);
             },
-            30000);
+            120000);
         return releves;
     }
 
@@ -80,21 +84,27 @@ TEST_F(TickerDansLeNavigateur, ThreeItemsFollowOneAnotherScrollingUp)
     boite.Largeur = 200;
     prefixe = "objscroll" + QString::number(boite.NumNews);
     Charger(PageDuSite(boite));
-    // Three pauses of a second and three scrolls of 30 steps: back to the first within 5 s.
-    const QJsonArray releves = Releves(250);
+    // Three pauses of a second and three scrolls of 30 steps bring the first item back. The items
+    // shown in turn, and whether the upper layer was seen climbing while it scrolls
+    // (its offset below 0 and falling).
     QList<int> suite;
     bool descendu = false;
-    int precedent = 1;
-    for (const QJsonValue& v : releves) {
-        const int actuel = v.toObject().value("a").toInt();
-        if (suite.isEmpty() || suite.last() != actuel)
-            suite << actuel;
-        const int haut = v.toObject().value("t").toInt();
-        // While it scrolls, the upper layer climbs: its offset falls below 0 and keeps falling.
-        if (haut < 0 && precedent < 0 && haut < precedent)
-            descendu = true;
-        precedent = haut;
-    }
+    const auto lire = [&](const QJsonArray& releves) {
+        suite.clear();
+        descendu = false;
+        int precedent = 1;
+        for (const QJsonValue& v : releves) {
+            const int actuel = v.toObject().value("a").toInt();
+            if (suite.isEmpty() || suite.last() != actuel)
+                suite << actuel;
+            const int haut = v.toObject().value("t").toInt();
+            if (haut < 0 && precedent < 0 && haut < precedent)
+                descendu = true;
+            precedent = haut;
+        }
+        return suite.size() >= 4 && descendu;
+    };
+    Releves(lire);
     ASSERT_GE(suite.size(), 4);
     EXPECT_EQ(suite.mid(0, 4), QList<int>({0, 1, 2, 0}));
     EXPECT_TRUE(descendu);
@@ -108,16 +118,23 @@ TEST_F(TickerDansLeNavigateur, ASingleItemCyclesOutAndBackIn)
     boite.Hauteur = 20;
     prefixe = "objscroll" + QString::number(boite.NumNews);
     Charger(PageDuSite(boite));
-    const QJsonArray releves = Releves(150);
     QList<int> modes;
     bool sorti = false;
-    for (const QJsonValue& v : releves) {
-        EXPECT_EQ(v.toObject().value("a").toInt(), 0);
-        const int mode = v.toObject().value("m").toInt();
-        if (modes.isEmpty() || modes.last() != mode)
-            modes << mode;
-        sorti = sorti || v.toObject().value("t").toInt() < 0;
-    }
+    bool autreElement = false;
+    const auto lire = [&](const QJsonArray& releves) {
+        modes.clear();
+        sorti = false;
+        for (const QJsonValue& v : releves) {
+            autreElement = autreElement || v.toObject().value("a").toInt() != 0;
+            const int mode = v.toObject().value("m").toInt();
+            if (modes.isEmpty() || modes.last() != mode)
+                modes << mode;
+            sorti = sorti || v.toObject().value("t").toInt() < 0;
+        }
+        return modes.size() >= 3 && sorti;
+    };
+    Releves(lire);
+    EXPECT_FALSE(autreElement);
     // The layers swap at every cycle, the one item scrolling out and coming in again.
     EXPECT_GE(modes.size(), 3);
     EXPECT_TRUE(sorti);
