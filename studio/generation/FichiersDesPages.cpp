@@ -7,9 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -41,33 +42,94 @@ QByteArray ligneNumeros(Connexion& con, const QByteArray& libelle, const QString
 }
 
 // The number a name gives in its written form only: "012.php" is no file of page 12.
-bool numero(const QString& texte, int32_t& n)
+bool numero(QStringView texte, int32_t& n)
 {
-    bool ok = false;
-    n = texte.toInt(&ok);
-    return ok && QString::number(n) == texte;
+    if (texte.isEmpty() || texte.size() > 10 || (texte.size() > 1 && texte.front() == u'0'))
+        return false;
+    int64_t valeur = 0;
+    for (const QChar c : texte) {
+        if (c < u'0' || c > u'9')
+            return false;
+        valeur = valeur * 10 + (c.unicode() - u'0');
+    }
+    if (valeur > std::numeric_limits<int32_t>::max())
+        return false;
+    n = int32_t(valeur);
+    return true;
 }
 
-// The page whose file `chemin` is, by its name; -1 for any other file.
-int32_t pageDe(const QString& chemin)
+bool chiffres(QStringView texte)
 {
-    static const QRegularExpression page(
-        QStringLiteral("^pages/(?:(\\d+)(?:_\\d+)?(?:_inc)?\\.(?:php|html|shtml)|rech(\\d+)\\.php)$"));
-    const QRegularExpressionMatch m = page.match(chemin);
+    return !texte.isEmpty() && std::all_of(texte.begin(), texte.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The page whose file `chemin` is, by its name; -1 for any other file: "pages/" then
+// "<n>[_<sub-page>][_inc].<php|html|shtml>" or "rech<n>.php". A site's every path goes through
+// here at each transfer: read by hand rather than by a pattern.
+int32_t pageDe(QStringView chemin)
+{
+    static constexpr QStringView Dossier = u"pages/";
+    if (!chemin.startsWith(Dossier))
+        return -1;
+    QStringView nom = chemin.sliced(Dossier.size());
     int32_t n = -1;
-    return m.hasMatch() && numero(m.captured(1) + m.captured(2), n) ? n : -1;
+    if (nom.startsWith(u"rech") && nom.endsWith(u".php"))
+        return numero(nom.sliced(4, nom.size() - 8), n) ? n : -1;
+    const qsizetype point = nom.lastIndexOf(u'.');
+    if (point < 0)
+        return -1;
+    const QStringView extension = nom.sliced(point + 1);
+    if (extension != u"php" && extension != u"html" && extension != u"shtml")
+        return -1;
+    nom.truncate(point);
+    if (nom.endsWith(u"_inc"))
+        nom.chop(4);
+    if (const qsizetype souligne = nom.indexOf(u'_'); souligne >= 0) {
+        if (!chiffres(nom.sliced(souligne + 1)))
+            return -1;
+        nom.truncate(souligne);
+    }
+    return numero(nom, n) ? n : -1;
 }
 
-// The line whose piece `chemin` is, and the piece's extension; -1 for any other file.
-int32_t ligneDe(const QString& chemin, QString& extension)
+// The line whose piece `chemin` is ("pages/lignes/<n>.<php|html>"), and the piece's extension;
+// -1 for any other file.
+int32_t ligneDe(QStringView chemin, QString& extension)
 {
-    static const QRegularExpression pieceLigne(QStringLiteral("^pages/lignes/(\\d+)\\.(php|html)$"));
-    const QRegularExpressionMatch m = pieceLigne.match(chemin);
+    static constexpr QStringView Dossier = u"pages/lignes/";
+    if (!chemin.startsWith(Dossier))
+        return -1;
+    const QStringView nom = chemin.sliced(Dossier.size());
+    const qsizetype point = nom.lastIndexOf(u'.');
+    if (point < 0 || (nom.sliced(point + 1) != u"php" && nom.sliced(point + 1) != u"html"))
+        return -1;
     int32_t n = -1;
-    extension = m.captured(2);
-    return m.hasMatch() && numero(m.captured(1), n) ? n : -1;
+    if (!numero(nom.first(point), n))
+        return -1;
+    extension = nom.sliced(point + 1).toString();
+    return n;
 }
 
+// A number of the note; 0 where the field is none, as the note's reader always took it.
+int32_t nombre(QByteArrayView champ)
+{
+    int32_t n = 0;
+    const auto [fin, erreur] = std::from_chars(champ.begin(), champ.end(), n);
+    return erreur == std::errc() && fin == champ.end() ? n : 0;
+}
+
+// The next field of `ligne` from `debut`, up to a blank or the end; `debut` moves past it.
+QByteArrayView champSuivant(QByteArrayView ligne, qsizetype& debut)
+{
+    qsizetype blanc = ligne.indexOf(' ', debut);
+    if (blanc < 0)
+        blanc = ligne.size();
+    const QByteArrayView champ = ligne.sliced(debut, blanc - debut);
+    debut = blanc + 1;
+    return champ;
+}
+
+// Read at every transfer, a line of numbers or files a page of the site: read in place.
 Note lire(const QString& dossierGeneration)
 {
     Note note;
@@ -76,25 +138,33 @@ Note lire(const QString& dossierGeneration)
         return note;
     bool pagesLues = false;
     bool lignesLues = false;
-    for (const QByteArray& ligne : fichier.readAll().split('\n')) {
-        QList<QByteArray> champs = ligne.split(' ');
-        const QByteArray libelle = champs.takeFirst();
+    const QByteArray octets = fichier.readAll();
+    const QByteArrayView texte(octets);
+    for (qsizetype debutLigne = 0; debutLigne <= texte.size();) {
+        qsizetype finLigne = texte.indexOf('\n', debutLigne);
+        if (finLigne < 0)
+            finLigne = texte.size();
+        const QByteArrayView ligne = texte.sliced(debutLigne, finLigne - debutLigne);
+        debutLigne = finLigne + 1;
+        qsizetype debut = 0;
+        const QByteArrayView libelle = champSuivant(ligne, debut);
+        const bool champs = debut <= ligne.size();
         if (libelle == kPieces) {
-            note.extensionPieces = QString::fromUtf8(champs.value(0));
+            note.extensionPieces = champs ? QString::fromUtf8(champSuivant(ligne, debut)) : QString();
             continue;
         }
-        if (libelle == kFichiers && !champs.isEmpty()) {
-            QStringList& fichiers = note.fichiers[champs.takeFirst().toInt()];
-            for (const QByteArray& champ : champs)
-                fichiers << QString::fromUtf8(champ);
+        if (libelle == kFichiers && champs) {
+            QStringList& fichiers = note.fichiers[nombre(champSuivant(ligne, debut))];
+            while (debut <= ligne.size())
+                fichiers << QString::fromUtf8(champSuivant(ligne, debut));
             continue;
         }
         QSet<int32_t>* numeros = libelle == kPages ? &note.pages : libelle == kLignes ? &note.lignes : nullptr;
         if (!numeros)
             continue;
         (numeros == &note.pages ? pagesLues : lignesLues) = true;
-        for (const QByteArray& champ : champs)
-            numeros->insert(champ.toInt());
+        while (debut <= ligne.size())
+            numeros->insert(nombre(champSuivant(ligne, debut)));
     }
     // A note cut short tells nothing.
     note.complete = pagesLues && lignesLues;

@@ -107,7 +107,7 @@ void JournalEnregistrement::Preparer(Connexion& con)
     try {
         if (m_marque == 0)
             Commencer(con);
-        synchroniserFichiers(FichiersTemporairesObjet::DossierTemp(m_dossierProjet));
+        synchroniserFichiers(dossierTemp());
         // Record sets still reading finish first, as before any write; a pragma takes no bound
         // value: the number is ours.
         con.AvantEcriture();
@@ -126,13 +126,21 @@ void JournalEnregistrement::Terminer()
     if (m_fichier.isEmpty())
         return;
     Essayer([&] {
-        ViderDossierTempProjet(m_dossierProjet, true, [] { FichiersTemporairesObjet::Etape("copie supprimée"); });
+        ViderDossierTempProjet(m_dossierProjet, dossierTemp(), true,
+                               [] { FichiersTemporairesObjet::Etape("copie supprimée"); });
     });
-    Essayer([&] { FichierTexte::SynchroniserDossier(FichiersTemporairesObjet::DossierTemp(m_dossierProjet)); });
+    Essayer([&] { FichierTexte::SynchroniserDossier(dossierTemp()); });
     FichiersTemporairesObjet::Etape("copies supprimées");
     retirer(m_fichier);
     m_marque = 0;
     FichiersTemporairesObjet::Etape("journal retiré");
+}
+
+const QString& JournalEnregistrement::dossierTemp()
+{
+    if (!m_dossierTemp)
+        m_dossierTemp = FichiersTemporairesObjet::DossierTemp(m_dossierProjet);
+    return *m_dossierTemp;
 }
 
 void JournalEnregistrement::Abandonner()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class Connexion;
 
@@ -48,7 +49,11 @@ public:
     static Reprise Reprendre(const QString& dossierProjet, Connexion& con);
 
 private:
+    // donnees/temp, found once for the save.
+    const QString& dossierTemp();
+
     QString m_dossierProjet;
     QString m_fichier;
+    std::optional<QString> m_dossierTemp;
     qint64 m_marque = 0;
 };

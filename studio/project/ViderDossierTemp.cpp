@@ -57,10 +57,16 @@ void remettre(const QString& temp, const QString& donnees, const QString& nom)
 
 void ViderDossierTempProjet(const QString& dossierProjet, bool garder, const std::function<void()>& apresChaque)
 {
+    if (!dossierProjet.isEmpty())
+        ViderDossierTempProjet(dossierProjet, FichiersTemporairesObjet::DossierTemp(dossierProjet), garder, apresChaque);
+}
+
+void ViderDossierTempProjet(const QString& dossierProjet, const QString& temp, bool garder,
+                            const std::function<void()>& apresChaque)
+{
     if (dossierProjet.isEmpty())
         return;
     const QString donnees = FichiersTemporairesObjet::DossierDonnees(dossierProjet);
-    const QString temp = FichiersTemporairesObjet::DossierTemp(dossierProjet);
     if (temp.isEmpty() || !QFileInfo(temp).isDir())
         return;
     const QStringList noms = QDir(temp).entryList(QDir::Files | QDir::Hidden | QDir::System);

@@ -19,3 +19,8 @@ void NettoyerFichiersTemp(bool garder);
 // The same on a given project folder; `apresChaque` is called once each file of the folder is
 // deleted.
 void ViderDossierTempProjet(const QString& dossierProjet, bool garder, const std::function<void()>& apresChaque = {});
+// The same, with the project's working-copy folder `dossierTemp` as FichiersTemporairesObjet::DossierTemp
+// found it: a folder missing as written is looked for under another case through the whole data
+// folder, which a save does once.
+void ViderDossierTempProjet(const QString& dossierProjet, const QString& dossierTemp, bool garder,
+                            const std::function<void()>& apresChaque = {});

@@ -94,29 +94,36 @@ QStringList SiteEnvoye::Chemins(const QString& dossierGeneration)
     return chemins;
 }
 
-void SiteEnvoye::Oublier(const QString& dossierGeneration, const QStringList& retires)
+QStringList SiteEnvoye::Oublier(const QString& dossierGeneration, const QStringList& chemins, const QStringList& retires)
 {
+    QSet<QString> oublies;
     for (const QString& relatif : retires)
-        if (garde(relatif))
-            QFile::remove(Chemin::Joindre(Dossier(dossierGeneration), relatif));
+        if (garde(relatif) && QFile::remove(Chemin::Joindre(Dossier(dossierGeneration), relatif)))
+            oublies.insert(relatif);
+    if (oublies.isEmpty())
+        return chemins;
+    QStringList restants;
+    for (const QString& relatif : chemins)
+        if (!oublies.contains(relatif))
+            restants << relatif;
+    return restants;
 }
 
-int64_t SiteEnvoye::Rendre(const QString& dossierGeneration, const EnvoisDestination& envois, const QString& optionsGener)
+int64_t SiteEnvoye::Rendre(const QString& dossierGeneration, const QStringList& chemins, const EnvoisDestination& envois,
+                           const QString& optionsGener, EmpreintesSiteEnvoye& empreintes)
 {
     int64_t rendus = 0;
     if (!SiteGenere(dossierGeneration, optionsGener).CopieDuMode())
         return rendus;
-    // A kept file that nothing replaced since its print was taken is not read again.
-    EmpreintesSiteEnvoye empreintes(dossierGeneration);
-    const QStringList chemins = Chemins(dossierGeneration);
+    const QString dossier = Dossier(dossierGeneration);
     const QStringList generes = fichiers(dossierGeneration);
     const QSet<QString> dansLaBoite(generes.cbegin(), generes.cend());
     for (const QString& relatif : chemins) {
-        const QString copie = Chemin::Joindre(Dossier(dossierGeneration), relatif);
-        const QString boite = Chemin::Joindre(dossierGeneration, relatif);
+        // A kept file that nothing replaced since its print was taken is not read again.
         if (dansLaBoite.contains(relatif) || envois.DejaEnvoye(relatif, empreintes.Empreinte(relatif)))
             continue;
-        if (QDir().mkpath(QFileInfo(boite).path()) && QFile::copy(copie, boite))
+        const QString boite = Chemin::Joindre(dossierGeneration, relatif);
+        if (QDir().mkpath(QFileInfo(boite).path()) && QFile::copy(Chemin::Joindre(dossier, relatif), boite))
             ++rendus;
     }
     empreintes.Restreindre(chemins);

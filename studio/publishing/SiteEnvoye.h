@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 
+class EmpreintesSiteEnvoye;
 class EnvoisDestination;
 
 // The site as sent: beside the generation folder, the last bytes of each file that a transfer took
@@ -21,12 +22,15 @@ void Ranger(const QString& dossierGeneration, const QString& chemin);
 
 // The paths of the files kept, under the site's folder, sorted.
 QStringList Chemins(const QString& dossierGeneration);
-// The kept files `retires` deleted: the site no longer has them.
-void Oublier(const QString& dossierGeneration, const QStringList& retires);
-// Copies into the outbox each kept file that it lacks and whose bytes the destination's register
-// `envois` does not hold; gives how many. Nothing while the kept copy belongs to a mode other than
-// `optionsGener`, the project's: until the site is generated in its mode, no destination gets the
-// files of the former one.
-int64_t Rendre(const QString& dossierGeneration, const EnvoisDestination& envois, const QString& optionsGener);
+// The kept files `retires` deleted: the site no longer has them. Gives `chemins`, the kept paths
+// (Chemins), without those deleted.
+QStringList Oublier(const QString& dossierGeneration, const QStringList& chemins, const QStringList& retires);
+// Copies into the outbox each kept file of `chemins` (the kept paths, Chemins) that it lacks and
+// whose bytes the destination's register `envois` does not hold, the prints taken from and noted
+// into `empreintes`, the kept copy's; gives how many. Nothing while the kept copy belongs to a mode
+// other than `optionsGener`, the project's: until the site is generated in its mode, no destination
+// gets the files of the former one.
+int64_t Rendre(const QString& dossierGeneration, const QStringList& chemins, const EnvoisDestination& envois,
+               const QString& optionsGener, EmpreintesSiteEnvoye& empreintes);
 
 } // namespace SiteEnvoye

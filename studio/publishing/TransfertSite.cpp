@@ -218,12 +218,13 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
         // Nothing the site no longer has goes anywhere; what was generated since this
         // destination's last transfer and sent to another one goes here too. What the site no
         // longer has, of the files kept or sent there, is asked once for the pass.
-        QStringList chemins = SiteEnvoye::Chemins(m_dossierExport) + m_deja->Chemins();
+        const QStringList gardes = SiteEnvoye::Chemins(m_dossierExport);
+        QStringList chemins = gardes + m_deja->Chemins();
         chemins.removeDuplicates();
         m_fichiersRetires = m_hote.FichiersRetires(m_dossierExport, chemins);
-        SiteEnvoye::Oublier(m_dossierExport, m_fichiersRetires);
-        SiteEnvoye::Rendre(m_dossierExport, *m_deja, m_hote.OptionsGener());
         m_empreintesEnvoye.emplace(m_dossierExport);
+        SiteEnvoye::Rendre(m_dossierExport, SiteEnvoye::Oublier(m_dossierExport, gardes, m_fichiersRetires), *m_deja,
+                           m_hote.OptionsGener(), *m_empreintesEnvoye);
         m_abri = PreparerAbri(*ftp);
         if (m_hote.OptionsGener() == QLatin1String("Dynamique")) {
             // Before the set-up, which sends the records with their files' names.
