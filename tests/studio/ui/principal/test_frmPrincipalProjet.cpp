@@ -40,8 +40,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFrame>
+#include <QHostInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -139,6 +141,24 @@ protected:
     QTemporaryDir projets;
     ScopedMessageRecorder messages;
 };
+
+// The lock's text is read from the system's own calls: the same machine and address as Qt's
+// network layer gives (the first address of an interface up that is not a loopback one, IPv4
+// first, a link-local IPv6 one with its interface).
+TEST(VerrouProjetTest, NamesThisMachineAndItsFirstAddressAsTheNetworkLayerListsThem)
+{
+    QString ipv4, ipv6;
+    for (const QHostAddress& adresse : QNetworkInterface::allAddresses()) {
+        if (adresse.isLoopback())
+            continue;
+        if (adresse.protocol() == QAbstractSocket::IPv4Protocol && ipv4.isEmpty())
+            ipv4 = adresse.toString();
+        else if (adresse.protocol() == QAbstractSocket::IPv6Protocol && ipv6.isEmpty())
+            ipv6 = adresse.toString();
+    }
+    const QString attendue = !ipv4.isEmpty() ? ipv4 : !ipv6.isEmpty() ? ipv6 : QStringLiteral("127.0.0.1");
+    EXPECT_EQ(VerrouProjet::Texte(), QStringLiteral("Machine:") + QHostInfo::localHostName() + QStringLiteral(" IP:") + attendue);
+}
 
 TEST_F(CycleProjetTest, OpeningTakesTheLockAsItsCasesSay)
 {
