@@ -204,7 +204,8 @@ QImage melee(int largeur, int hauteur, bool alpha)
         for (int x = 0; x < largeur; ++x) {
             graine = graine * 1103515245u + 12345u;
             const int opacite = !alpha ? 255 : graine % 3 == 0 ? 0 : graine % 3 == 1 ? 255 : int(graine >> 24);
-            resultat.setPixel(x, y, qRgba(int(graine >> 24), int((graine >> 16) & 0xFF), (x * 7 + y * 3) & 0xFF, opacite));
+            resultat.setPixel(x, y,
+                              qRgba(int(graine >> 24), int((graine >> 16) & 0xFF), (x * 7 + y * 3) & 0xFF, opacite));
         }
     return resultat;
 }
@@ -240,7 +241,8 @@ QImage tourneeAttendue(const QImage& source, QImage destination, double angle)
                 b += poids * qBlue(p[k]);
             }
             if (!transparence)
-                destination.setPixel(x, y, qRgb(int((r + 32768) >> 16), int((g + 32768) >> 16), int((b + 32768) >> 16)));
+                destination.setPixel(x, y,
+                                     qRgb(int((r + 32768) >> 16), int((g + 32768) >> 16), int((b + 32768) >> 16)));
             else
                 destination.setPixel(x, y, a == 0 ? 0
                                                   : qRgba(int((r + a / 2) / a), int((g + a / 2) / a),
