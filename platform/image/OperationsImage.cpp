@@ -594,6 +594,76 @@ void tournerDUnQuart(const PixelsDeTravail& pixels, const QImage& depart, int c,
     });
 }
 
+// The four pixels around a source point (top left, top right, bottom left, bottom right) mixed as
+// opaque ones, by their weights in 1/65536: (256 - ax)(256 - ay), ax (256 - ay), (256 - ax) ay and
+// ax ay, ax and ay being the point's distances to the top left pixel in 1/256 of a pixel; each
+// component rounded to the nearest. The sums are taken across, then down, several components in
+// one word: across, red and blue 16 bits apart, and the greens of both rows likewise (a sum across
+// stays below 2^16); down, red and blue 32 bits apart (a sum down stays below 2^24).
+inline QRgb melangeOpaque(const QRgb (&p)[4], int ax, int ay)
+{
+    const uint32_t gauche = uint32_t(256 - ax), droite = uint32_t(ax);
+    const uint32_t haut = uint32_t(256 - ay), bas = uint32_t(ay);
+    const uint32_t rbHaut = (p[0] & 0xFF00FF) * gauche + (p[1] & 0xFF00FF) * droite;
+    const uint32_t rbBas = (p[2] & 0xFF00FF) * gauche + (p[3] & 0xFF00FF) * droite;
+    const auto verts = [](QRgb enHaut, QRgb enBas) { return ((enHaut >> 8) & 0xFF) | ((enBas << 8) & 0xFF0000); };
+    const uint32_t vertsHautEtBas = verts(p[0], p[2]) * gauche + verts(p[1], p[3]) * droite;
+    const auto ecarter = [](uint32_t rb) { return (rb & 0xFFFF) | (uint64_t(rb & 0xFFFF0000) << 16); };
+    const uint64_t rb = ecarter(rbHaut) * haut + ecarter(rbBas) * bas + ((uint64_t(32768) << 32) | 32768);
+    const uint32_t g = (vertsHautEtBas & 0xFFFF) * haut + (vertsHautEtBas >> 16) * bas + 32768;
+    return 0xFF000000 | ((rb >> 32) & 0xFF0000) | ((g >> 8) & 0xFF00) | ((rb >> 16) & 0xFF);
+}
+
+// The four pixels mixed with each colour weighed by its opacity, so that transparent neighbours
+// lend no colour. Four opaque pixels give what the opaque mix gives, without the divisions: the
+// opacity 255 cancels out of every quotient.
+inline QRgb melangeTransparent(const QRgb (&p)[4], int ax, int ay)
+{
+    if (qAlpha(p[0] & p[1] & p[2] & p[3]) == 255)
+        return melangeOpaque(p, ax, ay);
+    const int poids[4] = {(256 - ax) * (256 - ay), ax * (256 - ay), (256 - ax) * ay, ax * ay};
+    int64_t a = 0, r = 0, g = 0, b = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int64_t w = int64_t(poids[k]) * qAlpha(p[k]);
+        a += w;
+        r += w * qRed(p[k]);
+        g += w * qGreen(p[k]);
+        b += w * qBlue(p[k]);
+    }
+    if (a == 0)
+        return 0;
+    return qRgba(int((r + a / 2) / a), int((g + a / 2) / a), int((b + a / 2) / a), int((a + 32768) >> 16));
+}
+
+// The source as the smooth turn reads it: rows from the first byte, and the source point's steps
+// along a destination row in fixed point, 32 bits after the point.
+struct SourceEnPointFixe {
+    const uchar* octets;
+    qsizetype pasLigne;
+    int64_t pasX;
+    int64_t pasY;
+};
+
+// Destination pixels a to b of a row, whose source points, (fx, fy) at a, all have their right and
+// lower neighbours inside the source: the four pixels around each point mixed, with the point's
+// distances to the top left one rounded to 1/256 of a pixel.
+template <bool Transparence>
+void melangerInterieurs(const SourceEnPointFixe source, QRgb* ligne, int a, int b, int64_t fx, int64_t fy)
+{
+    for (int x = a; x <= b; ++x, fx += source.pasX, fy += source.pasY) {
+        const int ax = int(((fx & 0xFFFFFFFF) + (int64_t(1) << 23)) >> 24);
+        const int ay = int(((fy & 0xFFFFFFFF) + (int64_t(1) << 23)) >> 24);
+        const uchar* octetsHaut = source.octets + qsizetype(fy >> 32) * source.pasLigne;
+        const QRgb* haut = reinterpret_cast<const QRgb*>(octetsHaut) + (fx >> 32);
+        const QRgb* bas = reinterpret_cast<const QRgb*>(octetsHaut + source.pasLigne) + (fx >> 32);
+        const QRgb p[4] = {haut[0], haut[1], bas[0], bas[1]};
+        if constexpr (Transparence)
+            ligne[x] = melangeTransparent(p, ax, ay);
+        else
+            ligne[x] = melangeOpaque(p, ax, ay);
+    }
+}
+
 } // namespace
 
 void OvxRotate(QImage& destination, double centreX, double centreY, const QImage& source, int32_t,
@@ -617,35 +687,10 @@ void OvxRotate(QImage& destination, double centreX, double centreY, const QImage
     const bool transparence = source.hasAlphaChannel();
     const int ls = depart.width();
     const int hs = depart.height();
-    auto pixelSource = [&](int x, int y) {
-        return reinterpret_cast<const QRgb*>(depart.constScanLine(y))[x];
-    };
-    // The four pixels around a source point, mixed by their weights in 1/65536 (summing to
-    // exactly 65536).
-    auto melanger = [&](const QRgb (&p)[4], int ax, int ay) -> QRgb {
-        const int w[4] = {(256 - ax) * (256 - ay), ax * (256 - ay), (256 - ax) * ay, ax * ay};
-        if (!transparence) {
-            int r = 0, g = 0, b = 0;
-            for (int k = 0; k < 4; ++k) {
-                r += w[k] * qRed(p[k]);
-                g += w[k] * qGreen(p[k]);
-                b += w[k] * qBlue(p[k]);
-            }
-            return qRgb((r + 32768) >> 16, (g + 32768) >> 16, (b + 32768) >> 16);
-        }
-        // Each colour weighs by its opacity, so that transparent neighbours lend no colour.
-        int64_t a = 0, r = 0, g = 0, b = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int64_t poids = int64_t(w[k]) * qAlpha(p[k]);
-            a += poids;
-            r += poids * qRed(p[k]);
-            g += poids * qGreen(p[k]);
-            b += poids * qBlue(p[k]);
-        }
-        if (a == 0)
-            return 0;
-        return qRgba(int((r + a / 2) / a), int((g + a / 2) / a), int((b + a / 2) / a), int((a + 32768) >> 16));
-    };
+    // Rows are reached from the first byte: QImage's scanLine is a call for each pixel.
+    const uchar* octetsSource = depart.constBits();
+    const qsizetype pasSource = depart.bytesPerLine();
+    auto ligneSource = [&](int y) { return reinterpret_cast<const QRgb*>(octetsSource + qsizetype(y) * pasSource); };
     // Pixel (x, y) of the destination, read back through the inverse turn: the exact way, used
     // where the source point may fall on the source's border.
     auto pixelExact = [&](QRgb* ligne, int x, double dy) {
@@ -656,7 +701,7 @@ void OvxRotate(QImage& destination, double centreX, double centreY, const QImage
             const int ix = int(std::floor(sx));
             const int iy = int(std::floor(sy));
             if (ix >= 0 && iy >= 0 && ix < ls && iy < hs)
-                ligne[x] = pixelSource(ix, iy);
+                ligne[x] = ligneSource(iy)[ix];
             return;
         }
         const double fx = sx - 0.5;
@@ -669,8 +714,10 @@ void OvxRotate(QImage& destination, double centreX, double centreY, const QImage
         const int y1 = std::min(y0 + 1, hs - 1);
         const int ax = int(std::clamp(fx - x0, 0.0, 1.0) * 256 + 0.5);
         const int ay = int(std::clamp(fy - y0, 0.0, 1.0) * 256 + 0.5);
-        const QRgb p[4] = {pixelSource(x0, y0), pixelSource(x1, y0), pixelSource(x0, y1), pixelSource(x1, y1)};
-        ligne[x] = melanger(p, ax, ay);
+        const QRgb* haut = ligneSource(y0);
+        const QRgb* bas = ligneSource(y1);
+        const QRgb p[4] = {haut[x0], haut[x1], bas[x0], bas[x1]};
+        ligne[x] = transparence ? melangeTransparent(p, ax, ay) : melangeOpaque(p, ax, ay);
     };
     // Along a row the source point moves by (c, -s) a pixel: the x where it can be within the
     // source (with a pixel to spare) bound the row's work, so that the empty corners of a turned
@@ -698,41 +745,83 @@ void OvxRotate(QImage& destination, double centreX, double centreY, const QImage
     const int64_t pasX = std::llround(c * Echelle);
     const int64_t pasY = std::llround(-s * Echelle);
     const int largeur = pixels.Largeur();
+    // A source point whose pixel has its right and lower neighbours inside the source.
+    auto interieur = [&](int64_t fx, int64_t fy) {
+        return unsigned(int(fx >> 32)) < unsigned(ls - 1) && unsigned(int(fy >> 32)) < unsigned(hs - 1);
+    };
+    const SourceEnPointFixe sourceFixe{octetsSource, pasSource, pasX, pasY};
     parBandes(pixels.Hauteur(), [&](int debut, int fin) {
-        for (int y = debut; y < fin; ++y) {
-            QRgb* ligne = pixels.Ligne(y);
-            const double dy = y + 0.5 - centreY;
-            // Source point of the destination's x = 0, in pixel-centre coordinates (fx, fy).
-            const double dx0 = 0.5 - centreX;
-            const double fx0 = c * dx0 + s * dy + demiLargeur - 0.5;
-            const double fy0 = -s * dx0 + c * dy + demiHauteur - 0.5;
-            double premier = 0, dernier = largeur - 1;
-            etendue(fx0, c, -2.0, ls + 1.0, premier, dernier);
-            etendue(fy0, -s, -2.0, hs + 1.0, premier, dernier);
-            if (dernier < premier)
-                continue;
-            const int xDebut = std::max(0, int(std::floor(premier)));
-            const int xFin = std::min(largeur - 1, int(std::ceil(dernier)));
-            if (!lisse) {
-                for (int x = xDebut; x <= xFin; ++x)
+        // The interior points of a row, from x = premier to dernier; (fx, fy) is the source point
+        // of x = 0, and (fx + pasX x, fy + pasY x) that of x, the very point that stepping from
+        // x = 0 reaches, whichever tile the run starts in.
+        struct Rangee {
+            int premier;
+            int dernier;
+            int64_t fx;
+            int64_t fy;
+        };
+        // Tiles of rows and columns: a row of the destination crosses the source slantwise, through
+        // more rows than the caches hold, while a tile's source points lie in a small area, whose
+        // pixels the tile's next rows read again.
+        constexpr int Tuile = 16;
+        constexpr int LargeurTuile = 512;
+        Rangee rangees[Tuile];
+        for (int yTuile = debut; yTuile < fin; yTuile += Tuile) {
+            const int yFin = std::min(fin, yTuile + Tuile);
+            int xMin = largeur, xMax = -1;
+            for (int y = yTuile; y < yFin; ++y) {
+                Rangee& rangee = rangees[y - yTuile];
+                rangee.premier = 0;
+                rangee.dernier = -1;
+                QRgb* ligne = pixels.Ligne(y);
+                const double dy = y + 0.5 - centreY;
+                // Source point of the destination's x = 0, in pixel-centre coordinates (fx, fy).
+                const double dx0 = 0.5 - centreX;
+                const double fx0 = c * dx0 + s * dy + demiLargeur - 0.5;
+                const double fy0 = -s * dx0 + c * dy + demiHauteur - 0.5;
+                double premier = 0, dernier = largeur - 1;
+                etendue(fx0, c, -2.0, ls + 1.0, premier, dernier);
+                etendue(fy0, -s, -2.0, hs + 1.0, premier, dernier);
+                if (dernier < premier)
+                    continue;
+                const int xDebut = std::max(0, int(std::floor(premier)));
+                const int xFin = std::min(largeur - 1, int(std::ceil(dernier)));
+                if (!lisse) {
+                    for (int x = xDebut; x <= xFin; ++x)
+                        pixelExact(ligne, x, dy);
+                    continue;
+                }
+                rangee.fx = std::llround(fx0 * Echelle);
+                rangee.fy = std::llround(fy0 * Echelle);
+                // The point moves one way along each axis: the interior points are one run, the
+                // border pixels before and after it take the exact way.
+                int x = xDebut;
+                for (; x <= xFin && !interieur(rangee.fx + pasX * x, rangee.fy + pasY * x); ++x)
                     pixelExact(ligne, x, dy);
-                continue;
+                int xDernier = xFin;
+                for (; xDernier >= x && !interieur(rangee.fx + pasX * xDernier, rangee.fy + pasY * xDernier);
+                     --xDernier)
+                    pixelExact(ligne, xDernier, dy);
+                rangee.premier = x;
+                rangee.dernier = xDernier;
+                if (x <= xDernier) {
+                    xMin = std::min(xMin, x);
+                    xMax = std::max(xMax, xDernier);
+                }
             }
-            int64_t fx = std::llround(fx0 * Echelle) + pasX * xDebut;
-            int64_t fy = std::llround(fy0 * Echelle) + pasY * xDebut;
-            for (int x = xDebut; x <= xFin; ++x, fx += pasX, fy += pasY) {
-                const int x0 = int(fx >> 32);
-                const int y0 = int(fy >> 32);
-                // Inside the source with its right and lower neighbours: the fast way.
-                if (unsigned(x0) < unsigned(ls - 1) && unsigned(y0) < unsigned(hs - 1)) {
-                    const int ax = int(((fx & 0xFFFFFFFF) + (int64_t(1) << 23)) >> 24);
-                    const int ay = int(((fy & 0xFFFFFFFF) + (int64_t(1) << 23)) >> 24);
-                    const QRgb* haut = reinterpret_cast<const QRgb*>(depart.constScanLine(y0)) + x0;
-                    const QRgb* bas = reinterpret_cast<const QRgb*>(depart.constScanLine(y0 + 1)) + x0;
-                    const QRgb p[4] = {haut[0], haut[1], bas[0], bas[1]};
-                    ligne[x] = melanger(p, ax, ay);
-                } else {
-                    pixelExact(ligne, x, dy);
+            for (int xTuile = xMin; xTuile <= xMax; xTuile += LargeurTuile) {
+                for (int y = yTuile; y < yFin; ++y) {
+                    const Rangee& rangee = rangees[y - yTuile];
+                    const int a = std::max(xTuile, rangee.premier);
+                    const int b = std::min(xTuile + LargeurTuile - 1, rangee.dernier);
+                    if (a > b)
+                        continue;
+                    const int64_t fx = rangee.fx + pasX * a;
+                    const int64_t fy = rangee.fy + pasY * a;
+                    if (transparence)
+                        melangerInterieurs<true>(sourceFixe, pixels.Ligne(y), a, b, fx, fy);
+                    else
+                        melangerInterieurs<false>(sourceFixe, pixels.Ligne(y), a, b, fx, fy);
                 }
             }
         }

@@ -2,7 +2,10 @@
 #include "platform/base/Erreur.h"
 #include "platform/image/OperationsImage.h"
 
+#include <QByteArrayView>
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -189,6 +192,108 @@ TEST(OperationsImage, ARotationCoversOnlyWhatTheTurnedSourceReaches)
     EXPECT_EQ(destination.pixel(3, 3), fond);
     EXPECT_EQ(destination.pixel(1, 1), A);
     EXPECT_EQ(destination.pixel(2, 2), A);
+}
+
+// A picture of scattered colours; with `alpha`, a third of its pixels transparent, a third opaque
+// and the rest in between.
+QImage melee(int largeur, int hauteur, bool alpha)
+{
+    QImage resultat(largeur, hauteur, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    uint32_t graine = 777;
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x) {
+            graine = graine * 1103515245u + 12345u;
+            const int opacite = !alpha ? 255 : graine % 3 == 0 ? 0 : graine % 3 == 1 ? 255 : int(graine >> 24);
+            resultat.setPixel(x, y,
+                              qRgba(int(graine >> 24), int((graine >> 16) & 0xFF), (x * 7 + y * 3) & 0xFF, opacite));
+        }
+    return resultat;
+}
+
+// The smooth turn pixel by pixel: the destination pixel's centre taken back through the inverse
+// turn, and the four source pixels around that point mixed by weights in 1/256 of a pixel, each
+// colour weighed by its opacity where the source has alpha; a point past the source's outer pixel
+// centres takes the border pixels.
+QImage tourneeAttendue(const QImage& source, QImage destination, double angle)
+{
+    const double s = std::sin(angle * M_PI / 180.0), c = std::cos(angle * M_PI / 180.0);
+    const int ls = source.width(), hs = source.height();
+    const bool transparence = source.hasAlphaChannel();
+    for (int y = 0; y < destination.height(); ++y)
+        for (int x = 0; x < destination.width(); ++x) {
+            const double dx = x + 0.5 - destination.width() / 2.0, dy = y + 0.5 - destination.height() / 2.0;
+            const double fx = c * dx + s * dy + ls / 2.0 - 0.5;
+            const double fy = -s * dx + c * dy + hs / 2.0 - 0.5;
+            if (fx < -0.5 || fy < -0.5 || fx > ls - 0.5 || fy > hs - 0.5)
+                continue;
+            const int x0 = std::clamp(int(std::floor(fx)), 0, ls - 1), y0 = std::clamp(int(std::floor(fy)), 0, hs - 1);
+            const int x1 = std::min(x0 + 1, ls - 1), y1 = std::min(y0 + 1, hs - 1);
+            const int ax = int(std::clamp(fx - x0, 0.0, 1.0) * 256 + 0.5);
+            const int ay = int(std::clamp(fy - y0, 0.0, 1.0) * 256 + 0.5);
+            const QRgb p[4] = {source.pixel(x0, y0), source.pixel(x1, y0), source.pixel(x0, y1), source.pixel(x1, y1)};
+            const int w[4] = {(256 - ax) * (256 - ay), ax * (256 - ay), (256 - ax) * ay, ax * ay};
+            int64_t a = 0, r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; ++k) {
+                const int64_t poids = int64_t(w[k]) * (transparence ? qAlpha(p[k]) : 1);
+                a += poids;
+                r += poids * qRed(p[k]);
+                g += poids * qGreen(p[k]);
+                b += poids * qBlue(p[k]);
+            }
+            if (!transparence)
+                destination.setPixel(x, y,
+                                     qRgb(int((r + 32768) >> 16), int((g + 32768) >> 16), int((b + 32768) >> 16)));
+            else
+                destination.setPixel(x, y, a == 0 ? 0
+                                                  : qRgba(int((r + a / 2) / a), int((g + a / 2) / a),
+                                                          int((b + a / 2) / a), int((a + 32768) >> 16)));
+        }
+    return destination;
+}
+
+// Every pixel of a smooth turn, inside, on the border and outside the turned picture, opaque and
+// with alpha, against the pixel by pixel formula.
+TEST(OperationsImage, ASmoothTurnMixesTheFourSourcePixelsAroundEachPoint)
+{
+    for (const bool alpha : {false, true}) {
+        const QImage source = melee(23, 17, alpha);
+        for (const double angle : {30.0, -45.0, 137.0}) {
+            QImage fond(31, 29, source.format());
+            fond.fill(qRgba(1, 2, 3, alpha ? 4 : 255));
+            QImage tournee = fond;
+            OvxRotate(tournee, tournee.width() / 2.0, tournee.height() / 2.0, source, 0xFFFFFF, angle, 2);
+            EXPECT_EQ(pixels(tournee), pixels(tourneeAttendue(source, fond, angle))) << angle << " alpha " << alpha;
+        }
+    }
+}
+
+// Along long rows the source point is stepped, not computed again for each pixel: the bytes of
+// large turns, where the stepped points round a few weights otherwise than the formula above,
+// are kept as they are.
+TEST(OperationsImage, LargeSmoothTurnsKeepTheirBytes)
+{
+    const struct {
+        bool alpha;
+        double angle;
+        quint64 empreinte;
+    } cas[] = {{false, 30, 10832451134966199234ull},
+               {false, 137, 2891076479522054731ull},
+               {true, 30, 11149757432111457388ull},
+               {true, 137, 9550355933881022294ull}};
+    for (const auto& c : cas) {
+        const QImage source = melee(1500, 400, c.alpha);
+        QImage tournee(1400, 1400, source.format());
+        tournee.fill(qRgba(1, 2, 3, c.alpha ? 4 : 255));
+        OvxRotate(tournee, tournee.width() / 2.0, tournee.height() / 2.0, source, 0xFFFFFF, c.angle, 2);
+        // FNV-1a over the pixels.
+        quint64 empreinte = 14695981039346656037ull;
+        for (int y = 0; y < tournee.height(); ++y)
+            for (const uchar octet : QByteArrayView(tournee.constScanLine(y), tournee.width() * 4)) {
+                empreinte ^= octet;
+                empreinte *= 1099511628211ull;
+            }
+        EXPECT_EQ(empreinte, c.empreinte) << c.angle << " alpha " << c.alpha;
+    }
 }
 
 // Blues of 100 with 105 and 111 at the top left; a row of 130 cuts the bottom 100s off.
