@@ -307,7 +307,7 @@ void Connexion::chargerSchema() const
     }
 }
 
-const Connexion::InfoTable* Connexion::infoTable(const QString& table) const
+const Connexion::InfoTable* Connexion::infoTable(const QString& table, bool colonnes) const
 {
     if (!m_schemaLoaded)
         chargerSchema();
@@ -317,7 +317,7 @@ const Connexion::InfoTable* Connexion::infoTable(const QString& table) const
     // A project has some eighty tables and a statement names a few: each one's columns are read
     // when first asked for.
     InfoTable& info = found.value();
-    if (!info.colonnesLues) {
+    if (colonnes && !info.colonnesLues) {
         info.colonnesLues = true;
         InstructionSqlite columns(m_db, QStringLiteral("SELECT * FROM pragma_table_info(?)"));
         columns.Lier({info.name});
@@ -333,7 +333,9 @@ const Connexion::InfoTable* Connexion::infoTable(const QString& table) const
 
 bool Connexion::EstTable(const QString& table) const
 {
-    return infoTable(table) != nullptr;
+    // The statements' translation asks it of each name they hold: the columns wait for a
+    // question about them.
+    return infoTable(table, false) != nullptr;
 }
 
 QStringList Connexion::Colonnes(const QString& table) const

@@ -83,7 +83,8 @@ private:
         QStringList columns;
         QStringList yesNoColumns; // lower case
     };
-    const InfoTable* infoTable(const QString& table) const;
+    // The table of that name, whatever its case; with `colonnes`, its columns read too.
+    const InfoTable* infoTable(const QString& table, bool colonnes = true) const;
     void chargerSchema() const;
     // SQLite SQL of our own, not translated (and so not cached).
     void executerSqlite(const QString& sql);
