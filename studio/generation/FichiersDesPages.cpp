@@ -129,7 +129,8 @@ QByteArrayView champSuivant(QByteArrayView ligne, qsizetype& debut)
     return champ;
 }
 
-// Read at every transfer, a line of numbers or files a page of the site: read in place.
+// Read at every transfer, with a line for each page of the site: read in place rather than split
+// into lists.
 Note lire(const QString& dossierGeneration)
 {
     Note note;
@@ -148,12 +149,12 @@ Note lire(const QString& dossierGeneration)
         debutLigne = finLigne + 1;
         qsizetype debut = 0;
         const QByteArrayView libelle = champSuivant(ligne, debut);
-        const bool champs = debut <= ligne.size();
+        const bool suite = debut <= ligne.size(); // fields after the label
         if (libelle == kPieces) {
-            note.extensionPieces = champs ? QString::fromUtf8(champSuivant(ligne, debut)) : QString();
+            note.extensionPieces = suite ? QString::fromUtf8(champSuivant(ligne, debut)) : QString();
             continue;
         }
-        if (libelle == kFichiers && champs) {
+        if (libelle == kFichiers && suite) {
             QStringList& fichiers = note.fichiers[nombre(champSuivant(ligne, debut))];
             while (debut <= ligne.size())
                 fichiers << QString::fromUtf8(champSuivant(ligne, debut));
