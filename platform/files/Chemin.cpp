@@ -109,43 +109,6 @@ bool FichierExiste(const QString& chemin)
 
 namespace {
 
-bool asciiEgauxSansCasse(const char* a, const char16_t* b, size_t longueur)
-{
-    for (size_t i = 0; i < longueur; ++i) {
-        const char16_t x = char16_t(uchar(a[i]));
-        const char16_t y = b[i];
-        if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < u'a' || (x | 0x20) > u'z'))
-            return false;
-    }
-    return true;
-}
-
-// The first entry of `dossier` (in name order) that matches `nom` without regard to case, found in
-// one unsorted pass, or an empty text: a name that is not there yet (a file about to be written)
-// is looked for in large folders. An ASCII entry is compared byte by byte with an ASCII name, and
-// decoded only when it matches; any other entry or name as Qt compares texts.
-QString premiereSansCasse(const QString& dossier, const QString& nom)
-{
-    QString entree;
-    const bool nomAscii = std::all_of(nom.cbegin(), nom.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    const auto* nom16 = reinterpret_cast<const char16_t*>(nom.utf16());
-    ParcourirNomsDossier(dossier, [&](const char* octets, size_t longueur, bool ascii) {
-        QString entry;
-        if (nomAscii && ascii) {
-            if (longueur != size_t(nom.size()) || !asciiEgauxSansCasse(octets, nom16, longueur))
-                return;
-            entry = QString::fromLatin1(octets, qsizetype(longueur));
-        } else {
-            entry = QFile::decodeName(QByteArray::fromRawData(octets, qsizetype(longueur)));
-            if (entry.compare(nom, Qt::CaseInsensitive) != 0)
-                return;
-        }
-        if (entree.isEmpty() || entry < entree)
-            entree = entry;
-    });
-    return entree;
-}
-
 // The entry of `dossier` named `nom`: the exact name when it exists, else the first entry (in
 // name order) that differs only by case, else an empty text. `estDossier` tells whether the entry
 // is a folder; one status read answers both for a name found as written.
@@ -160,7 +123,9 @@ QString entryIgnoringCase(const QString& dossier, const QString& nom, bool* estD
     if (MemoireListes* memoire = MemoireListes::Courante()) {
         entree = memoire->Entree(dossier, nom);
     } else {
-        entree = premiereSansCasse(dossier, nom);
+        // A name that is not there yet (a file about to be written) is looked for in large folders:
+        // one pass, unsorted.
+        entree = PremiereSansCasse([&](auto&& action) { ParcourirNomsDossier(dossier, action); }, nom);
     }
     *estDossier = !entree.isEmpty() && QFileInfo(Joindre(dossier, entree)).isDir();
     return entree;

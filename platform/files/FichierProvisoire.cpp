@@ -1,8 +1,12 @@
 #include "platform/files/FichierProvisoire.h"
 
+#include "platform/files/NomsDossier.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <cstring>
 
 namespace {
 
@@ -50,11 +54,18 @@ bool FichierProvisoire::Est(const QString& nom)
 
 bool FichierProvisoire::Retirer(const QString& dossier)
 {
+    // The folder may hold thousands of files (the data folder): a name is decoded only when its
+    // bytes end as a temporary file's.
+    QStringList noms;
+    ParcourirNomsDossier(dossier, [&](const char* octets, size_t longueur, bool) {
+        if (longueur > size_t(Suffixe.size())
+            && std::memcmp(octets + longueur - size_t(Suffixe.size()), Suffixe.data(), size_t(Suffixe.size())) == 0)
+            noms.append(QFile::decodeName(QByteArray::fromRawData(octets, qsizetype(longueur))));
+    });
     const QDir repertoire(dossier);
     bool complet = true;
-    const QStringList noms = repertoire.entryList({QLatin1String("*") + Suffixe}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& nom : noms)
-        if (Est(nom))
+        if (Est(nom) && QFileInfo(repertoire.filePath(nom)).isFile())
             complet = QFile::remove(repertoire.filePath(nom)) && complet;
     return complet;
 }

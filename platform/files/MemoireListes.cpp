@@ -18,11 +18,15 @@ int64_t modification(const QString& dossier)
     return int64_t(etat.st_mtim.tv_sec) * 1000000000 + etat.st_mtim.tv_nsec;
 }
 
-// Every entry of `dossier` by its case-folded name, the first in name order where several fold
-// alike, from one unsorted pass of readdir: an ASCII name is decoded and folded byte by byte.
-void lister(const QString& dossier, QHash<QString, QString>& entrees)
+// Names looked for by a pass over the listing before it is indexed: a pass costs a few hundred
+// microseconds in a folder of thousands of files, the index some tens of milliseconds.
+constexpr int RecherchesSansIndex = 8;
+
+// Every entry of the listing by its case-folded name, the first in name order where several fold
+// alike: an ASCII name is decoded and folded byte by byte.
+void indexer(const QByteArray& noms, QHash<QString, QString>& entrees)
 {
-    ParcourirNomsDossier(dossier, [&](const char* octets, size_t taille, bool ascii) {
+    ParcourirNoms(noms, [&](const char* octets, size_t taille, bool ascii) {
         const qsizetype longueur = qsizetype(taille);
         QString entree;
         QString cle;
@@ -68,9 +72,15 @@ QString MemoireListes::Entree(const QString& dossier, const QString& nom)
     const int64_t temps = modification(dossier);
     Liste& liste = m_listes[dossier];
     if (temps < 0 || liste.modification != temps) {
-        liste.entrees.clear();
-        lister(dossier, liste.entrees);
+        liste = Liste{};
+        liste.noms = LireNomsDossier(dossier);
         liste.modification = temps;
+    }
+    if (++liste.recherches <= RecherchesSansIndex)
+        return PremiereSansCasse([&](auto&& action) { ParcourirNoms(liste.noms, action); }, nom);
+    if (!liste.indexee) {
+        indexer(liste.noms, liste.entrees);
+        liste.indexee = true;
     }
     return liste.entrees.value(nom.toCaseFolded());
 }

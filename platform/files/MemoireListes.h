@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
 // While one lives on the current thread, Chemin::Resoudre lists a folder once for the names it
 // does not find as written, rather than once a name: a run that looks up thousands of names in a
 // folder of thousands of files (the data folder at a generation) reads it once. A folder whose
-// modification time changed since is listed again.
+// modification time changed since is listed again. The listing is kept as its bytes: a folder
+// asked for a few names (the menus' buttons in the data folder) is searched through them, and one
+// asked for more gets an index.
 class MemoireListes
 {
 public:
@@ -23,7 +26,10 @@ public:
 private:
     struct Liste {
         int64_t modification = -1;
-        QHash<QString, QString> entrees; // by case-folded name
+        QByteArray noms; // as LireNomsDossier gives them
+        int recherches = 0;
+        bool indexee = false;
+        QHash<QString, QString> entrees; // by case-folded name, once indexed
     };
     QHash<QString, Liste> m_listes;
     MemoireListes* m_precedente;

@@ -11,6 +11,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/MemoireListes.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/Sablier.h"
 #include "studio/commandes/PreparationBases.h"
@@ -199,6 +200,10 @@ void frmPrincipal::ProjetPris(const OuvertureProjet& ouverture)
 
 void frmPrincipal::ChargerProjetOuvert(OuvertureProjet& ouverture)
 {
+    // The menus' button pictures are looked for in the data folder by the opening and by the first
+    // preview's style sheet, mostly missing: the folder, which may hold thousands of files, is
+    // listed once for all of them.
+    MemoireListes listes;
     con = ouverture.PrendreConnexion();
     ConVezuzIde = ouverture.PrendreVezuzIde();
     m_utilisateur = ouverture.PrendreUtilisateur();

@@ -132,6 +132,7 @@ TEST_F(ResoudreTest, WithinAMemoryAFolderIsListedOnceUntilItChanges)
 {
     AppelsSystemeDeTest appels;
     MemoireListes memoire;
+    // The first names are looked for through the listing, the later ones through its index.
     for (int tour = 0; tour < 3; ++tour)
         for (const auto& c : CasNomsChemin)
             EXPECT_EQ(Chemin::Resoudre(base.path(), c.relatif), base.path() + QLatin1Char('/') + c.attendu)
