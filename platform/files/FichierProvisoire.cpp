@@ -1,5 +1,6 @@
 #include "platform/files/FichierProvisoire.h"
 
+#include "platform/files/MemoireListes.h"
 #include "platform/files/NomsDossier.h"
 
 #include <QDir>
@@ -57,11 +58,15 @@ bool FichierProvisoire::Retirer(const QString& dossier)
     // The folder may hold thousands of files (the data folder): a name is decoded only when its
     // bytes end as a temporary file's.
     QStringList noms;
-    ParcourirNomsDossier(dossier, [&](const char* octets, size_t longueur, bool) {
+    const auto retenir = [&](const char* octets, size_t longueur, bool) {
         if (longueur > size_t(Suffixe.size())
             && std::memcmp(octets + longueur - size_t(Suffixe.size()), Suffixe.data(), size_t(Suffixe.size())) == 0)
             noms.append(QFile::decodeName(QByteArray::fromRawData(octets, qsizetype(longueur))));
-    });
+    };
+    if (MemoireListes* memoire = MemoireListes::Courante())
+        ParcourirNoms(memoire->Noms(dossier), retenir);
+    else
+        ParcourirNomsDossier(dossier, retenir);
     const QDir repertoire(dossier);
     bool complet = true;
     for (const QString& nom : noms)

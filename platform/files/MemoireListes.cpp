@@ -67,7 +67,7 @@ MemoireListes* MemoireListes::Courante()
     return t_memoireListes;
 }
 
-QString MemoireListes::Entree(const QString& dossier, const QString& nom)
+MemoireListes::Liste& MemoireListes::liste(const QString& dossier)
 {
     const int64_t temps = modification(dossier);
     Liste& liste = m_listes[dossier];
@@ -76,6 +76,17 @@ QString MemoireListes::Entree(const QString& dossier, const QString& nom)
         liste.noms = LireNomsDossier(dossier);
         liste.modification = temps;
     }
+    return liste;
+}
+
+const QByteArray& MemoireListes::Noms(const QString& dossier)
+{
+    return liste(dossier).noms;
+}
+
+QString MemoireListes::Entree(const QString& dossier, const QString& nom)
+{
+    Liste& liste = this->liste(dossier);
     if (++liste.recherches <= RecherchesSansIndex)
         return PremiereSansCasse([&](auto&& action) { ParcourirNoms(liste.noms, action); }, nom);
     if (!liste.indexee) {

@@ -21,6 +21,9 @@ public:
     // The entry of `dossier` that matches `nom` without regard to case (the first in name
     // order), or an empty text; from the listing kept while it is still the folder's.
     QString Entree(const QString& dossier, const QString& nom);
+    // Every name of `dossier` as LireNomsDossier gives them, from the listing kept while it is
+    // still the folder's.
+    const QByteArray& Noms(const QString& dossier);
     static MemoireListes* Courante();
 
 private:
@@ -31,6 +34,8 @@ private:
         bool indexee = false;
         QHash<QString, QString> entrees; // by case-folded name, once indexed
     };
+    Liste& liste(const QString& dossier);
+
     QHash<QString, Liste> m_listes;
     MemoireListes* m_precedente;
 };

@@ -65,10 +65,17 @@ int ChargementArbre::ajouter(QString cle, QString texte, QString image, QString 
     return index;
 }
 
+int ChargementArbre::ajouterUnique(QString cle, QString texte, QString image, QString imageSel, int parent)
+{
+    Noeuds.append(Noeud{std::move(cle), std::move(texte), std::move(image), std::move(imageSel), parent});
+    return int(Noeuds.size()) - 1;
+}
+
 void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats, Demande& demande)
 {
     Noeuds.clear();
     m_cles.clear();
+    m_pagesAvecLignes.clear();
     Selection = NodeSel = -1;
     Charges = AExporter = 0;
     IntroPresente = false;
@@ -178,6 +185,10 @@ void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats,
 
 void ChargementArbre::ajouterLignes(Connexion& con, int32_t numPage, int parent, const Demande& demande)
 {
+    // A page shown twice (the intro page under a category of its type's name) has its lines once.
+    if (m_pagesAvecLignes.contains(numPage))
+        return;
+    m_pagesAvecLignes.insert(numPage);
     Essayer([&] {
         Recordset lignes;
         lignes.Open(QStringLiteral("Select * from ligne where numpage = ? order by positionligne"), &con,
@@ -188,10 +199,10 @@ void ChargementArbre::ajouterLignes(Connexion& con, int32_t numPage, int parent,
             if (nom.startsWith(QLatin1Char('$')))
                 nom = nom.mid(1);
             const bool saut = oui(lignes, "PageNext");
-            const int noeud = ajouter(CleArbre::DeLigne(numero), nom,
+            const int noeud = ajouterUnique(CleArbre::DeLigne(numero), nom,
                                       saut ? QStringLiteral("bt_ligne_cochee_nsel") : QStringLiteral("bt_ligne_nsel"),
                                       saut ? QStringLiteral("bt_ligne_cochee_sel") : QStringLiteral("bt_ligne_sel"), parent);
-            if (noeud >= 0 && numero == demande.numligne) {
+            if (numero == demande.numligne) {
                 Selection = NodeSel = noeud;
                 Noeuds[noeud].Ouvert = true;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -64,9 +65,13 @@ public:
 
 private:
     int ajouter(QString cle, QString texte, QString image, QString imageSel, int parent);
+    // A node whose key no other node can have (a line's, once its page's lines are in), without
+    // the look-up in the table of keys.
+    int ajouterUnique(QString cle, QString texte, QString image, QString imageSel, int parent);
     void ajouterLignes(Connexion& con, int32_t numPage, int parent, const Demande& demande);
 
     QHash<QString, int> m_cles; // key -> node index
+    QSet<int32_t> m_pagesAvecLignes; // the pages whose lines are in
 };
 
 // Its texts move with it: the node list grows in place as the tree's thousands of nodes come.

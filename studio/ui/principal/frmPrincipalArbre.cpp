@@ -58,6 +58,9 @@ QVector<QTreeWidgetItem*> frmPrincipal::AjouterNoeudsArbre(const QVector<Chargem
 {
     QVector<QTreeWidgetItem*> items(noeuds.size(), nullptr);
     QList<QTreeWidgetItem*> racines;
+    // Nodes in a row mostly share their pictures (a page's lines): the last icon serves again.
+    const ChargementArbre::Noeud* precedent = nullptr;
+    QIcon icone;
     for (int i = 0; i < noeuds.size(); ++i) {
         const ChargementArbre::Noeud& n = noeuds.at(i);
         QTreeWidgetItem* item = n.Parent >= 0 ? new QTreeWidgetItem(items.at(n.Parent)) : new QTreeWidgetItem();
@@ -65,7 +68,10 @@ QVector<QTreeWidgetItem*> frmPrincipal::AjouterNoeudsArbre(const QVector<Chargem
         item->setData(0, RoleCle, n.Cle);
         item->setData(0, RoleImage, n.Image);
         item->setData(0, RoleImageSel, n.ImageSel);
-        item->setIcon(0, IconeArbre(n.Image, n.ImageSel));
+        if (!precedent || precedent->Image != n.Image || precedent->ImageSel != n.ImageSel)
+            icone = IconeArbre(n.Image, n.ImageSel);
+        precedent = &n;
+        item->setIcon(0, icone);
         items[i] = item;
         if (n.Parent < 0)
             racines.append(item);

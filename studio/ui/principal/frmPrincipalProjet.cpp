@@ -131,6 +131,10 @@ void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
     QString message;
     bool pris = false;
     {
+        // The data folder, which may hold thousands of files, is listed once for the opening: for
+        // the temporary files a killed save left, and for the menus' button pictures that the
+        // opening and the first preview's style sheet look for, mostly missing.
+        MemoireListes listes;
         OuvertureProjet ouverture(dossier, nomfich);
         issue = ouverture.Ouvrir(*this);
         if (issue == OuvertureProjet::Issue::Ouverte)
@@ -200,10 +204,6 @@ void frmPrincipal::ProjetPris(const OuvertureProjet& ouverture)
 
 void frmPrincipal::ChargerProjetOuvert(OuvertureProjet& ouverture)
 {
-    // The menus' button pictures are looked for in the data folder by the opening and by the first
-    // preview's style sheet, mostly missing: the folder, which may hold thousands of files, is
-    // listed once for all of them.
-    MemoireListes listes;
     con = ouverture.PrendreConnexion();
     ConVezuzIde = ouverture.PrendreVezuzIde();
     m_utilisateur = ouverture.PrendreUtilisateur();

@@ -8,6 +8,7 @@
 #include "tests/studio/site/NoeudsDeTest.h"
 #include "tests/support/ProjetNeufDeTest.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +112,24 @@ TEST_F(ChargementArbreTest, IntroPageAndLinesWithTheirNamesImagesAndSelection)
     EXPECT_EQ(cle(arbre.NodeSel), QStringLiteral("li21"));
     // The intro page is counted in neither count.
     EXPECT_EQ(arbre.TexteComptes(), QStringLiteral("5 pages chargées (5 à exporter)"));
+}
+
+// A category named as the intro page's type shows that page a second time: its lines hang under
+// its first node only, each key once.
+TEST_F(ChargementArbreTest, APageShownTwiceHasItsLinesUnderItsFirstNodeOnly)
+{
+    sql(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, MenuSiteCategorie, "
+                       "SystemCategorie, ControleAccesCategorie) values (5, 'Introduction', 2, True, False, False)"));
+    sql(QStringLiteral("insert into Page (NumPage, NomPage, TypePage, ModifPage) values (9, 'Intro', 'Introduction', False)"));
+    sql(QStringLiteral("insert into Ligne (numligne, nomligne, numpage, PositionLigne, PageNext) values (23, 'Entrée', 9, 1, False)"));
+    const QStringList n = noeuds();
+    EXPECT_EQ(n.mid(1, 2), (QStringList{"pi9|Intro|psel_nvisible_nprotect|pnsel_nvisible_nprotect|racine",
+                                        "li23|Entrée|bt_ligne_nsel|bt_ligne_sel|pi9"}));
+    const int categorie = int(n.indexOf(QStringLiteral("tyIntroduction|Introduction|sel_visible_nprotect|nsel_visible_nprotect|racine")));
+    ASSERT_GE(categorie, 0);
+    EXPECT_EQ(n.value(categorie + 1), QStringLiteral("pa9|Intro|psel_nvisible_nprotect|pnsel_nvisible_nprotect|tyIntroduction"));
+    EXPECT_FALSE(n.value(categorie + 2).contains(QLatin1String("|pa9")));
+    EXPECT_EQ(n.filter(QRegularExpression(QStringLiteral("^li23\\|"))).size(), 1);
 }
 
 TEST_F(ChargementArbreTest, ImagesFollowMenuAccessAndTheUsersRight)

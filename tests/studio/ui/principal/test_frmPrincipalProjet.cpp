@@ -23,6 +23,7 @@
 #include "studio/ui/principal/LienTache.h"
 #include "studio/ui/projet/frmDemarrage.h"
 #include "studio/ui/projet/frmOptions.h"
+#include "tests/support/AppelsSystemeDeTest.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/MessageRecorder.h"
@@ -281,6 +282,22 @@ TEST_F(CycleProjetTest, AMissingExportFolderFallsBackOnSiteExport)
     EXPECT_EQ(QDir(f.InfosProjet.RepExport), QDir(siteExport));
     // Written with the lock.
     EXPECT_EQ(QDir(LireFichierProjet(fichier).RepExport), QDir(siteExport));
+}
+
+// A project's data folder may hold thousands of files: its opening lists it once, for the
+// temporary files a killed save left as for the menus' button pictures that the opening and the
+// first preview look for.
+TEST_F(CycleProjetTest, AnOpeningListsTheDataFolderOnce)
+{
+    const QString fichier = Creer(QStringLiteral("Listes"));
+    const QString donnees = Dossier(fichier) + QStringLiteral("/donnees");
+    for (const char* nom : {"categ.jpg", "categ_sel.jpg", "page.jpg", "page_sel.jpg"})
+        QFile::remove(donnees + QLatin1Char('/') + QLatin1String(nom));
+
+    AppelsSystemeDeTest appels;
+    frmPrincipal f;
+    ASSERT_TRUE(f.Form_Load(fichier));
+    EXPECT_EQ(appels.Listes().count(donnees), 1) << qPrintable(appels.Listes().join(QLatin1Char('\n')));
 }
 
 // The program folder copied whole, so that one file of it can be changed.
