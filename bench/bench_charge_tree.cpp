@@ -57,6 +57,9 @@ constexpr int LignesParPage = 5;
 constexpr int PagesOuverture = 5000;
 constexpr int PagesLancementPetit = 10;
 constexpr int Tours = 7;
+// A start's wait on a busy machine varies by a third from one launch to the next: the ratio is the
+// median of more rounds than the processor times'.
+constexpr int ToursLancements = 15;
 
 void projet(Connexion& con, int pages = Pages)
 {
@@ -193,7 +196,7 @@ Etapes demarrer(const QString& projet, const QString& dossierRun)
 int lancements(const QString& petit, const QString& grand, const QString& dossierRun)
 {
     std::vector<Etapes> petits, grands;
-    for (int tour = 0; tour <= Tours; ++tour) {
+    for (int tour = 0; tour <= ToursLancements; ++tour) {
         const bool petitDAbord = tour % 2 == 0;
         Etapes unPetit, unGrand;
         for (int i = 0; i < 2; ++i) {
@@ -218,7 +221,7 @@ int lancements(const QString& petit, const QString& grand, const QString& dossie
         return MesureEnTours::Mediane(fins);
     };
     std::printf("the real program on a display, from its launch to the end of each start-up step (median of %d, "
-                "launches interleaved)\n", Tours);
+                "launches interleaved)\n", ToursLancements);
     std::printf("  %-16s %12s %12s\n", "step", "10 pages", "5000 pages");
     for (const char* etape : EtapesDemarrage)
         std::printf("  %-16s %9.1f ms %9.1f ms\n", etape, mediane(petits, etape), mediane(grands, etape));
