@@ -7,9 +7,7 @@
 #include <cstring>
 #include <dirent.h>
 
-// One unsorted pass over the entries of a folder, "." and ".." left out, for the lookups that scan
-// large folders: each name comes as the system's bytes, with whether they are all ASCII, so that
-// a caller decodes only the names it keeps. Nothing happens for a folder that cannot be read.
+// Whether a name's bytes are all ASCII.
 inline bool NomAscii(const char* octets, size_t longueur)
 {
     unsigned char ou = 0;
@@ -18,6 +16,9 @@ inline bool NomAscii(const char* octets, size_t longueur)
     return ou < 0x80;
 }
 
+// One unsorted pass over the entries of a folder, "." and ".." left out, for the lookups that scan
+// large folders: each name comes as the system's bytes, with whether they are all ASCII, so that
+// a caller decodes only the names it keeps. Nothing happens for a folder that cannot be read.
 template<typename Action>
 void ParcourirNomsDossier(const QString& dossier, Action&& action)
 {

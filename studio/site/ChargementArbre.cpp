@@ -200,8 +200,8 @@ void ChargementArbre::ajouterLignes(Connexion& con, int32_t numPage, int parent,
                 nom = nom.mid(1);
             const bool saut = oui(lignes, "PageNext");
             const int noeud = ajouterUnique(CleArbre::DeLigne(numero), nom,
-                                      saut ? QStringLiteral("bt_ligne_cochee_nsel") : QStringLiteral("bt_ligne_nsel"),
-                                      saut ? QStringLiteral("bt_ligne_cochee_sel") : QStringLiteral("bt_ligne_sel"), parent);
+                                            saut ? QStringLiteral("bt_ligne_cochee_nsel") : QStringLiteral("bt_ligne_nsel"),
+                                            saut ? QStringLiteral("bt_ligne_cochee_sel") : QStringLiteral("bt_ligne_sel"), parent);
             if (numero == demande.numligne) {
                 Selection = NodeSel = noeud;
                 Noeuds[noeud].Ouvert = true;
